@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Fails when a checked-in C++ file is not formatted as .clang-format says.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || true)
+[ ${#files[@]} -eq 0 ] && exit 0
+clang-format --dry-run -Werror "${files[@]}"

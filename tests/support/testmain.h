@@ -1,0 +1,44 @@
+#pragma once
+// Shared start-up of every test program.
+//
+// MAVREL_TEST_MAIN(Class) gives each test program a private XDG_RUNTIME_DIR
+// (Qt 6 warns when run as root without one), the offscreen platform, test
+// mode for QStandardPaths and the compiled-in skin. Warnings printed outside
+// a test function make the program fail; inside, call failOnWarnings() from
+// init() and initTestCase() so that any Qt warning fails that test.
+
+#include <QApplication>
+#include <QtTest>
+
+namespace mavreltest
+{
+
+// Before the application object: environment and test mode.
+void prepareEnvironment();
+// After the application object: resources, message handler.
+void afterApplication();
+// Every Qt warning during the current test function becomes a failure.
+void failOnWarnings();
+// Number of warnings printed outside test functions.
+int strayWarnings();
+// Folder in the build tree for files that people look at (screenshots).
+QString outputDir();
+
+} // namespace mavreltest
+
+#define MAVREL_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        mavreltest::prepareEnvironment();                                                          \
+        QApplication app(argc, argv);                                                              \
+        mavreltest::afterApplication();                                                            \
+        int rc = 0;                                                                                \
+        {                                                                                          \
+            TestObject tc;                                                                         \
+            QTEST_SET_MAIN_SOURCE_PATH                                                             \
+            rc = QTest::qExec(&tc, argc, argv);                                                    \
+        }                                                                                          \
+        if (rc == 0 && mavreltest::strayWarnings() > 0)                                            \
+            rc = 1;                                                                                \
+        return rc;                                                                                 \
+    }

@@ -1,0 +1,3 @@
+// Compiled-in resources live in a static library: the linker drops them
+// unless something names their initialiser.
+void mavrelTestInitResources() {}
