@@ -1,0 +1,363 @@
+#include "serial/myserialport.h"
+
+#include "serial/serialio.h"
+
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QThread>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcSerial, "mavrel.serial")
+
+QString describeframe(const QByteArray &frame)
+{
+    // Device-lock and project-lock frames carry a password: log only their
+    // length and command.
+    static const QByteArray pcStart = QByteArray::fromHex("112233");
+    if (frame.size() > 5 && frame.startsWith(pcStart)) {
+        const auto command = static_cast<quint8>(frame.at(5));
+        if (command == 0x10 || command == 0x12)
+            return QStringLiteral("lock frame 0x%1, %2 bytes")
+                .arg(command, 2, 16, QLatin1Char('0'))
+                .arg(frame.size());
+    }
+    return QString::fromLatin1(frame.toHex(' '));
+}
+
+// ---------------------------------------------------------------- SerialIo
+
+SerialIo::SerialIo(std::shared_ptr<SerialFrameQueue> queue, QThread *home)
+    : m_queue(std::move(queue)), m_home(home)
+{
+}
+
+SerialIo::~SerialIo() = default;
+
+bool SerialIo::open(const QString &name)
+{
+    m_port = new QSerialPort(this);
+    m_port->setPortName(name);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        delete m_port;
+        m_port = nullptr;
+        return false;
+    }
+    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::WriteError)
+            qCWarning(lcSerial) << "write error on" << m_port->portName() << m_port->errorString();
+    });
+    m_timer = new QTimer(this);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &SerialIo::readport);
+    return true;
+}
+
+bool SerialIo::apply(const SerialSettings &s)
+{
+    if (!m_port)
+        return false;
+    bool ok = m_port->setBaudRate(s.baudRate);
+    ok = m_port->setDataBits(s.dataBits) && ok;
+    ok = m_port->setParity(s.parity) && ok;
+    ok = m_port->setStopBits(s.stopBits) && ok;
+    ok = m_port->setFlowControl(s.flowControl) && ok;
+    m_periodMs = s.readPeriodMs > 0 ? s.readPeriodMs : 10;
+    m_timer->setInterval(m_periodMs);
+    return ok;
+}
+
+void SerialIo::startreading()
+{
+    if (m_timer && !m_timer->isActive())
+        m_timer->start(m_periodMs);
+}
+
+void SerialIo::readport()
+{
+    if (!m_port || !m_port->isOpen())
+        return;
+    const QByteArray data = m_port->readAll();
+    if (!data.isEmpty())
+        emit bytesRead(data);
+}
+
+bool SerialIo::takeframe(SerialFrame &frame)
+{
+    QMutexLocker lock(&m_queue->mutex);
+    if (m_queue->frames.empty()) {
+        m_queue->drainPosted = false;
+        return false;
+    }
+    frame = std::move(m_queue->frames.front());
+    m_queue->frames.pop_front();
+    return true;
+}
+
+void SerialIo::writeframe(const SerialFrame &frame)
+{
+    if (!m_port || !m_port->isOpen()) {
+        qCWarning(lcSerial) << "frame not written, port closed:" << describeframe(frame.bytes);
+        return;
+    }
+    bool ok = true;
+    if (frame.block) {
+        ok = m_port->write(frame.bytes) == frame.bytes.size();
+        m_port->flush();
+    } else {
+        // One write call per byte.
+        for (qsizetype i = 0; i < frame.bytes.size() && ok; ++i) {
+            ok = m_port->write(frame.bytes.constData() + i, 1) == 1;
+            m_port->flush();
+        }
+    }
+    if (!ok)
+        qCWarning(lcSerial) << "frame not written to" << m_port->portName() << ":"
+                            << m_port->errorString() << describeframe(frame.bytes);
+}
+
+void SerialIo::drain()
+{
+    SerialFrame frame;
+    while (takeframe(frame))
+        writeframe(frame);
+}
+
+bool SerialIo::flushall(QDeadlineTimer deadline)
+{
+    drain();
+    if (!m_port || !m_port->isOpen())
+        return false;
+    while (m_port->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!m_port->waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+            break;
+    }
+    return m_port->bytesToWrite() == 0;
+}
+
+void SerialIo::shutdown()
+{
+    delete m_timer;
+    m_timer = nullptr;
+    if (m_port) {
+        m_port->close();
+        delete m_port;
+        m_port = nullptr;
+    }
+    moveToThread(m_home);
+}
+
+// -------------------------------------------------------------- SendThread
+
+SendThread::SendThread(std::shared_ptr<SerialFrameQueue> queue, QObject *parent)
+    : QObject(parent), m_queue(std::move(queue))
+{
+}
+
+SendThread::~SendThread() = default;
+
+bool SendThread::queuebytes(const QByteArray &bytes)
+{
+    return queueframe(bytes, false);
+}
+
+bool SendThread::queueblock(const QByteArray &bytes)
+{
+    return queueframe(bytes, true);
+}
+
+bool SendThread::queueframe(const QByteArray &bytes, bool block)
+{
+    if (bytes.isEmpty())
+        return true;
+    QMutexLocker lock(&m_queue->mutex);
+    if (!m_queue->io) {
+        lock.unlock();
+        qCWarning(lcSerial) << "frame not written, port closed:" << describeframe(bytes);
+        return false;
+    }
+    m_queue->frames.push_back(SerialFrame{bytes, block});
+    if (!m_queue->drainPosted) {
+        m_queue->drainPosted = true;
+        QMetaObject::invokeMethod(m_queue->io, &SerialIo::drain, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+int SendThread::pendingframes() const
+{
+    QMutexLocker lock(&m_queue->mutex);
+    return static_cast<int>(m_queue->frames.size());
+}
+
+// ----------------------------------------------------------- ReceiveThread
+
+ReceiveThread::ReceiveThread(QObject *parent) : QObject(parent) {}
+
+ReceiveThread::~ReceiveThread() = default;
+
+// ------------------------------------------------------------ MySerialPort
+
+MySerialPort::MySerialPort(QObject *parent)
+    : QObject(parent), m_queue(std::make_shared<SerialFrameQueue>())
+{
+}
+
+MySerialPort::~MySerialPort()
+{
+    closecom();
+}
+
+void MySerialPort::startio()
+{
+    m_iothread = new QThread;
+    m_iothread->setObjectName(QStringLiteral("serial-io"));
+    m_io = new SerialIo(m_queue, thread());
+    m_io->moveToThread(m_iothread);
+    m_iothread->start();
+}
+
+void MySerialPort::stopio()
+{
+    if (!m_iothread)
+        return;
+    {
+        QMutexLocker lock(&m_queue->mutex);
+        m_queue->frames.clear();
+        m_queue->io = nullptr;
+        m_queue->drainPosted = false;
+    }
+    SerialIo *io = m_io;
+    QMetaObject::invokeMethod(
+        m_io, [io] { io->shutdown(); }, Qt::BlockingQueuedConnection);
+    m_iothread->quit();
+    m_iothread->wait();
+    delete m_io;
+    m_io = nullptr;
+    delete m_iothread;
+    m_iothread = nullptr;
+}
+
+bool MySerialPort::opencom(const QString &name)
+{
+    if (m_open)
+        closecom();
+    startio();
+    bool ok = false;
+    SerialIo *io = m_io;
+    QMetaObject::invokeMethod(
+        m_io, [io, name] { return io->open(name); }, Qt::BlockingQueuedConnection, &ok);
+    if (ok) {
+        m_settings = SerialSettings();
+        QMutexLocker lock(&m_queue->mutex);
+        m_queue->io = m_io;
+    } else {
+        stopio();
+    }
+    m_open = ok;
+    m_name = name;
+
+    if (m_reopenPending) {
+        if (m_sendRestart)
+            createsendthread();
+        if (m_receiveRestart)
+            createreceivethread();
+        if (m_receiveStarted)
+            startreceivethread();
+        m_reopenPending = false;
+    }
+    return ok;
+}
+
+void MySerialPort::closecom()
+{
+    m_sendRestart = m_send != nullptr;
+    m_receiveRestart = m_receive != nullptr;
+    m_reopenPending = true;
+    // Deleting the receive role also discards reads still queued to it.
+    delete m_receive;
+    m_receive = nullptr;
+    delete m_send;
+    m_send = nullptr;
+    stopio();
+    m_open = false;
+}
+
+bool MySerialPort::applysettings(const SerialSettings &settings)
+{
+    if (!m_open)
+        return false;
+    bool ok = false;
+    SerialIo *io = m_io;
+    QMetaObject::invokeMethod(
+        m_io, [io, settings] { return io->apply(settings); }, Qt::BlockingQueuedConnection, &ok);
+    m_settings = settings;
+    return ok;
+}
+
+void MySerialPort::createsendthread()
+{
+    if (!m_send)
+        m_send = new SendThread(m_queue, this);
+}
+
+void MySerialPort::createreceivethread()
+{
+    if (m_receive)
+        return;
+    m_receive = new ReceiveThread(this);
+    connect(m_receive, &ReceiveThread::dataReceived, this, &MySerialPort::OnReadThreadCom);
+}
+
+int MySerialPort::startreceivethread()
+{
+    if (!m_open)
+        return 2;
+    if (!m_receive)
+        return 3;
+    if (m_receive->m_running)
+        return 1;
+    m_receiveStarted = true;
+    m_receive->m_running = true;
+    connect(m_io, &SerialIo::bytesRead, m_receive, &ReceiveThread::dataReceived);
+    SerialIo *io = m_io;
+    QMetaObject::invokeMethod(
+        m_io, [io] { io->startreading(); }, Qt::QueuedConnection);
+    return 1;
+}
+
+bool MySerialPort::queuebytes(const QByteArray &frame)
+{
+    if (!m_send) {
+        qCWarning(lcSerial) << "frame not written, no open port:" << describeframe(frame);
+        return false;
+    }
+    return m_send->queuebytes(frame);
+}
+
+bool MySerialPort::queueblock(const QByteArray &frame)
+{
+    if (!m_send) {
+        qCWarning(lcSerial) << "frame not written, no open port:" << describeframe(frame);
+        return false;
+    }
+    return m_send->queueblock(frame);
+}
+
+bool MySerialPort::flush(int timeoutMs)
+{
+    if (!m_open)
+        return false;
+    bool ok = false;
+    SerialIo *io = m_io;
+    const QDeadlineTimer deadline(timeoutMs);
+    QMetaObject::invokeMethod(
+        m_io, [io, deadline] { return io->flushall(deadline); }, Qt::BlockingQueuedConnection, &ok);
+    return ok;
+}
+
+void MySerialPort::OnReadThreadCom(QByteArray dataReceived)
+{
+    if (!dataReceived.isEmpty())
+        emit mycom_dataReceived(dataReceived);
+}
