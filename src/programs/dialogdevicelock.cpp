@@ -1,0 +1,5 @@
+#include "programs/dialogdevicelock.h"
+
+DialogDeviceLock::DialogDeviceLock(QWidget *parent) : QDialog(parent) {}
+
+void DialogDeviceLock::initlockdlg() {}
