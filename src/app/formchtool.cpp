@@ -1,0 +1,129 @@
+#include "app/formchtool.h"
+
+#include "device/appstate.h"
+#include "device/models.h"
+#include "protocol/hextext.h"
+
+#include "ui_formchtool.h"
+
+QString devicecaption(std::uint8_t modelcode, std::uint8_t deviceid)
+{
+    const QString digits = QStringLiteral("%1").arg(deviceid, 2, 16, QLatin1Char('0'));
+    const QString name = modelname(modelcode);
+    return name.isEmpty() ? digits : name + QLatin1Char(':') + digits;
+}
+
+FormChTool::FormChTool(QWidget *parent) : QWidget(parent), ui(new Ui::FormChTool)
+{
+    ui->setupUi(this);
+    m_buttons = {ui->btnleftmvl,   ui->btnlefttsk,   ui->btnlefttsk_2, ui->btnleftmvl_2,
+                 ui->btnleftmvl_3, ui->btnleftmvl_4, ui->btnleftmvl_5, ui->btnleftmvl_6,
+                 ui->btnleftmvl_7, ui->btnleftmvl_8, ui->btnleftmvl_9, ui->btnleftmvl_10,
+                 ui->btnleftmvl_11};
+    AppState *state = appstate();
+    state->btnused.fill(0);
+    state->btnonline.fill(0);
+    for (QPushButton *b : m_buttons)
+        b->hide();
+}
+
+FormChTool::~FormChTool()
+{
+    delete ui;
+}
+
+QPushButton *FormChTool::button(int slot) const
+{
+    return slot >= 0 && slot < kButtonCount ? m_buttons[static_cast<size_t>(slot)] : nullptr;
+}
+
+void FormChTool::refreshguibtns(int btnnums)
+{
+    const AppState *state = appstate();
+    for (QPushButton *b : m_buttons)
+        b->hide();
+    for (int k = 0; k < kButtonCount; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (!state->btnused[i])
+            continue;
+        m_buttons[i]->setStyleSheet(state->btnonline[i]
+                                        ? QStringLiteral("color:RGB(0,200,200);")
+                                        : QStringLiteral("color:RGB(200,200,200);"));
+        m_buttons[i]->setText(state->btncaption(k));
+        m_buttons[i]->show();
+    }
+    if (btnnums >= 1 && btnnums <= kButtonCount) {
+        m_buttons[static_cast<size_t>(btnnums - 1)]->setChecked(true);
+        selectslot(btnnums - 1);
+    }
+}
+
+void FormChTool::selectslot(int slot)
+{
+    AppState *state = appstate();
+    const QString text = m_buttons[static_cast<size_t>(slot)]->text();
+    const QString key = text.mid(2, 3);
+    for (const ModelInfo *m : allmodels()) {
+        if (key == QString::fromLatin1(m->name).mid(2, 3)) {
+            state->curmodel = m->modelcode;
+            break;
+        }
+    }
+    const QByteArray id = hextobytes(text.right(2));
+    if (!id.isEmpty())
+        state->curid = static_cast<std::uint8_t>(id.at(0));
+    emit startgui();
+}
+
+void FormChTool::on_btnleftmvl_clicked()
+{
+    selectslot(0);
+}
+void FormChTool::on_btnlefttsk_clicked()
+{
+    selectslot(1);
+}
+void FormChTool::on_btnlefttsk_2_clicked()
+{
+    selectslot(2);
+}
+void FormChTool::on_btnleftmvl_2_clicked()
+{
+    selectslot(3);
+}
+void FormChTool::on_btnleftmvl_3_clicked()
+{
+    selectslot(4);
+}
+void FormChTool::on_btnleftmvl_4_clicked()
+{
+    selectslot(5);
+}
+void FormChTool::on_btnleftmvl_5_clicked()
+{
+    selectslot(6);
+}
+void FormChTool::on_btnleftmvl_6_clicked()
+{
+    selectslot(7);
+}
+void FormChTool::on_btnleftmvl_7_clicked()
+{
+    selectslot(8);
+}
+void FormChTool::on_btnleftmvl_8_clicked()
+{
+    selectslot(9);
+}
+void FormChTool::on_btnleftmvl_9_clicked()
+{
+    selectslot(10);
+}
+void FormChTool::on_btnleftmvl_10_clicked()
+{
+    selectslot(11);
+}
+void FormChTool::on_btnleftmvl_11_clicked()
+{
+    selectslot(12);
+}
