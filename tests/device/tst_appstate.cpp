@@ -1,0 +1,286 @@
+// Application state: sub-window set-up, raising with the lock rule, the
+// button captions, the band accessors and the wait with events.
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "device/eqtables.h"
+#include "testmain.h"
+
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace
+{
+// A document area with the seven view sub-windows stored in an AppState.
+struct Fixture {
+    Fixture()
+    {
+        for (int s = 0; s < ViewSlotCount; ++s) {
+            if (s == ViewSpare)
+                continue;
+            auto *w = new QMdiSubWindow;
+            w->setWidget(new QWidget);
+            area->addSubWindow(w);
+            state->subwindows[size_t(s)] = w;
+        }
+        state->initsubwindows();
+        area->resize(1000, 700);
+        area->show();
+    }
+    QMdiSubWindow *sub(ViewSlot s) const { return state->subwindows[size_t(s)]; }
+
+    std::unique_ptr<QMdiArea> holder = std::make_unique<QMdiArea>();
+    QMdiArea *area = holder.get();
+    std::unique_ptr<AppState> state = std::make_unique<AppState>();
+};
+
+using Raise = void (AppState::*)();
+} // namespace
+
+Q_DECLARE_METATYPE(Raise)
+
+class TestAppState : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { mavreltest::failOnWarnings(); }
+
+    void construction()
+    {
+        AppState s;
+        QCOMPARE(int(s.curmodel), 24);
+        QCOMPARE(int(s.curid), 0);
+        QVERIFY(s.payload.isEmpty());
+        QVERIFY(!s.gainrefresh && !s.delayrefresh && !s.geqrefresh && !s.peqrefresh &&
+                !s.limitrefresh);
+        QVERIFY(!s.meterpolling && !s.inputslinked && !s.outputslinked);
+        QCOMPARE(s.logoacks, 0);
+        QCOMPARE(s.curdevice, nullptr);
+    }
+
+    void processWideAccessor()
+    {
+        QCOMPARE(appstate(), nullptr);
+        {
+            AppState first;
+            AppState second;
+            QCOMPARE(appstate(), &first);
+        }
+        QCOMPARE(appstate(), nullptr);
+    }
+
+    void captions()
+    {
+        AppState s;
+        QCOMPARE(s.btncaption(0), QString());
+        QCOMPARE(s.btncaption(12), QString());
+        s.setbtncaption(12, QStringLiteral("MAVREL:0a"));
+        QCOMPARE(s.btncaption(12), QStringLiteral("MAVREL:0a"));
+        s.setbtncaption(13, QStringLiteral("x"));
+        s.setbtncaption(-1, QStringLiteral("x"));
+        QCOMPARE(s.btncaption(13), QString());
+        QCOMPARE(s.btncaption(-1), QString());
+    }
+
+    void initsubwindows()
+    {
+        Fixture f;
+        QVERIFY(f.state->maximise);
+        QVERIFY(f.state->curdevice);
+        QCOMPARE(f.state->curdevice->programname(), QStringLiteral("TARVELCOMBRIX       "));
+        QCOMPARE(f.state->gainrequest + f.state->delayrequest + f.state->geqrequest +
+                     f.state->peqrequest + f.state->limitrequest,
+                 0);
+        QCOMPARE(f.state->peqchannel, 0);
+        QCOMPARE(f.state->geqchannel, 0);
+        QVERIFY(f.sub(ViewMain)->isVisible());
+        QVERIFY(f.sub(ViewMain)->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(f.sub(ViewMain)->windowState() & Qt::WindowMaximized);
+        for (ViewSlot s : {ViewGain, ViewDelay, ViewLimit, ViewPeq, ViewGeq, ViewSet}) {
+            QVERIFY(f.sub(s)->isHidden());
+            QVERIFY(f.sub(s)->windowFlags() & Qt::FramelessWindowHint);
+            const int h = (s == ViewGeq || s == ViewSet) ? 608 : 605;
+            QCOMPARE(f.sub(s)->minimumSize(), QSize(919, h));
+        }
+    }
+
+    void firstStoreIsNotRegistered()
+    {
+        DeviceRegistry reg;
+        Fixture f;
+        QCOMPARE(reg.count(), 0);
+        QVERIFY(!hasdevicedata(24, 0));
+    }
+
+    void raising_data()
+    {
+        QTest::addColumn<Raise>("raise");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("lock");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("polling");
+        const struct {
+            const char *name;
+            Raise raise;
+            ViewSlot slot;
+            bool detail;
+        } views[] = {
+            {"gain", &AppState::raisegainview, ViewGain, true},
+            {"delay", &AppState::raisedelayview, ViewDelay, true},
+            {"limit", &AppState::raiselimitview, ViewLimit, true},
+            {"geq", &AppState::raisegeqview, ViewGeq, true},
+            {"peq", &AppState::raisepeqview, ViewPeq, true},
+            {"set", &AppState::raisesetview, ViewSet, false},
+            {"main", &AppState::raisemainview, ViewMain, false},
+        };
+        for (const auto &v : views) {
+            for (int lock = 0; lock <= 4; ++lock) {
+                const bool opens = !v.detail || (lock != 2 && lock != 4);
+                QTest::addRow("%s lock %d", v.name, lock)
+                    << v.raise << int(v.slot) << lock << opens << (v.slot == ViewGain);
+            }
+        }
+    }
+    void raising()
+    {
+        QFETCH(Raise, raise);
+        QFETCH(int, slot);
+        QFETCH(int, lock);
+        QFETCH(bool, opens);
+        QFETCH(bool, polling);
+        Fixture f;
+        f.state->curdevice->lockstate = std::uint8_t(lock);
+        f.state->meterpolling = !polling;
+        (f.state.get()->*raise)();
+        QCOMPARE(f.state->meterpolling, polling);
+        QMdiSubWindow *w = f.sub(ViewSlot(slot));
+        QCOMPARE(w->isVisible(), opens);
+        if (opens) {
+            QCOMPARE(f.area->activeSubWindow(), w);
+            QVERIFY(w->windowState() & Qt::WindowMaximized);
+            QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        } else {
+            QCOMPARE(f.area->activeSubWindow(), f.sub(ViewMain));
+        }
+    }
+
+    void raisingWithoutMaximiseKeepsState()
+    {
+        Fixture f;
+        f.state->maximise = false;
+        // A maximised active sub-window makes the area maximise the next one.
+        f.sub(ViewMain)->setWindowState(Qt::WindowNoState);
+        QMdiSubWindow *w = f.sub(ViewDelay);
+        w->setWindowState(Qt::WindowNoState);
+        w->setWindowFlags(Qt::Window);
+        f.state->raisedelayview();
+        QVERIFY(w->isVisible());
+        QCOMPARE(f.area->activeSubWindow(), w);
+        QVERIFY(!(w->windowState() & Qt::WindowMaximized));
+        QVERIFY(!(w->windowFlags() & Qt::FramelessWindowHint));
+    }
+
+    void deletedSubWindowIsNotDeletedAgain()
+    {
+        auto f = std::make_unique<Fixture>();
+        QPointer<QMdiSubWindow> gain = f->sub(ViewGain);
+        QPointer<QMdiSubWindow> set = f->sub(ViewSet);
+        delete f->sub(ViewDelay); // Qt (or anyone) deleted it first
+        QVERIFY(!f->state->subwindows[ViewDelay]);
+        f->state->raisedelayview(); // nothing to raise, nothing happens
+        f->state.reset();           // deletes the remaining ones once
+        QVERIFY(gain.isNull());
+        QVERIFY(set.isNull());
+    }
+
+    void bandAccessors()
+    {
+        AppState s;
+        DeviceData d;
+        s.curdevice = &d;
+        s.peqchannel = 5;
+        d.peq[5][2] = {0, 100, 420, 14};
+        d.phase[5][2] = 90;
+        QCOMPARE(s.peqbandgaindb(2), 12.0f);
+        QCOMPARE(s.peqbandphase(2), 90);
+        QCOMPARE(s.peqbandq(2), float(qtable[26]));
+        QCOMPARE(s.peqbandq(2), 2.9f);
+        d.peq[5][2].q = 0;
+        QCOMPARE(s.peqbandq(2), 86.6f);
+        d.peq[5][2].q = 200; // from a hostile image: clamped into the table
+        QCOMPARE(s.peqbandq(2), 0.2f);
+        const struct {
+            int type;
+            float q;
+        } rows[] = {{1, 0.707f}, {3, 0.707f}, {2, 0.95f},    {4, 0.95f},
+                    {5, 2.9f},   {15, 2.9f},  {0x81, 0.707f}};
+        for (const auto &r : rows) {
+            d.peq[5][2].type = std::uint8_t(r.type);
+            QCOMPARE(s.peqbandq(2), r.q);
+        }
+        d.peq[5][0].gain = 0;
+        QCOMPARE(s.peqbandgaindb(0), -30.0f);
+        s.peqchannel = 99; // clamped, no read outside the store
+        QCOMPARE(s.peqbandgaindb(0), 0.0f);
+    }
+
+    void waitZeroReturnsAtOnce()
+    {
+        bool fired = false;
+        QTimer::singleShot(0, this, [&] { fired = true; });
+        QElapsedTimer t;
+        t.start();
+        waitms(0);
+        QVERIFY(t.elapsed() < 100);
+        QVERIFY(!fired);
+        QTRY_VERIFY(fired);
+    }
+
+    void waitHandlesEvents()
+    {
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(50);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start();
+        QElapsedTimer t;
+        t.start();
+        waitms(350);
+        QVERIFY(t.elapsed() >= 350);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    }
+
+    void waitEndsAfterLongEventPass()
+    {
+        bool slept = false;
+        QTimer::singleShot(10, this, [&] {
+            QThread::msleep(1100);
+            slept = true;
+        });
+        QElapsedTimer t;
+        t.start();
+        waitms(1500);
+        QVERIFY(slept);
+        QVERIFY(t.elapsed() >= 1500);
+    }
+
+    void nestedWaits()
+    {
+        bool inner = false;
+        QTimer::singleShot(20, this, [&] {
+            waitms(200);
+            inner = true;
+        });
+        QElapsedTimer t;
+        t.start();
+        waitms(100);
+        QVERIFY(t.elapsed() >= 100);
+        QTRY_VERIFY(inner);
+    }
+};
+
+MAVREL_TEST_MAIN(TestAppState)
+#include "tst_appstate.moc"
