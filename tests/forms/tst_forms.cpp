@@ -1,0 +1,425 @@
+// The Designer forms: each builds onto a plain widget without a warning, and
+// its widgets carry the object names, classes, geometry and settings that the
+// views and the style sheet rely on.
+#include "testmain.h"
+#include "ui_formmainview.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+#include <memory>
+
+namespace
+{
+
+std::unique_ptr<QWidget> buildForm(const QString &form)
+{
+    auto page = std::make_unique<QWidget>();
+    if (form == QLatin1String("FormMainView")) {
+        Ui::FormMainView ui;
+        ui.setupUi(page.get());
+    } else {
+        qFatal("unknown form %s", qPrintable(form));
+    }
+    return page;
+}
+
+// The one widget of that name under the page (the page itself included).
+QWidget *widget(QWidget *page, const QString &name)
+{
+    if (page->objectName() == name)
+        return page;
+    const auto found = page->findChildren<QWidget *>(name);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+int countClass(QWidget *page, const char *className)
+{
+    int n = 0;
+    for (QWidget *w : page->findChildren<QWidget *>())
+        if (qstrcmp(w->metaObject()->className(), className) == 0)
+            ++n;
+    return n;
+}
+
+QStringList suffixed(const QString &base, int count)
+{
+    QStringList names{base};
+    for (int n = 2; n <= count; ++n)
+        names << QStringLiteral("%1_%2").arg(base).arg(n);
+    return names;
+}
+
+const QStringList overviewInputStrips{"widgetintone", "widgetintone_2", "widgetintone_3",
+                                      "widgetintone_4"};
+const QStringList overviewOutputStrips = suffixed(QStringLiteral("widgetout"), 8);
+
+} // namespace
+
+// Receives clicks by name, as the views do.
+class ByNamePage : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_btnoutB_3_clicked() { calls << QStringLiteral("btnoutB_3"); }
+    void on_btnlimiton_5_clicked() { calls << QStringLiteral("btnlimiton_5"); }
+    void on_btnlimitinon_clicked() { calls << QStringLiteral("btnlimitinon"); }
+    void on_btninmute1_4_clicked() { calls << QStringLiteral("btninmute1_4"); }
+};
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { mavreltest::failOnWarnings(); }
+
+    void builds_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("widgets");
+        QTest::newRow("overview") << "FormMainView"
+                                  << "Form" << QSize(950, 575) << 191;
+    }
+
+    void builds()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, title);
+        QFETCH(QSize, size);
+        QFETCH(int, widgets);
+        auto page = buildForm(form);
+        QCOMPARE(page->objectName(), form);
+        QCOMPARE(page->windowTitle(), title);
+        QCOMPARE(page->size(), size);
+        QCOMPARE(page->findChildren<QWidget *>().size(), widgets);
+        // No layouts anywhere: every widget stands where the form puts it.
+        QVERIFY(page->findChildren<QLayout *>().isEmpty());
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    }
+
+    void classCounts_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("count");
+        QTest::newRow("overview buttons") << "FormMainView"
+                                          << "QPushButton" << 100;
+        QTest::newRow("overview labels") << "FormMainView"
+                                         << "QLabel" << 76;
+        QTest::newRow("overview plain widgets") << "FormMainView"
+                                                << "QWidget" << 14;
+        QTest::newRow("overview line painter") << "FormMainView"
+                                               << "FormDrawLines" << 1;
+    }
+
+    void classCounts()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, className);
+        QFETCH(int, count);
+        auto page = buildForm(form);
+        QCOMPARE(countClass(page.get(), qPrintable(className)), count);
+    }
+
+    // Single widgets: name, class, parent and geometry.
+    void spotChecks_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        const QString ov = QStringLiteral("FormMainView");
+        QTest::newRow("ov formmaindlg") << ov << "formmaindlg"
+                                        << "QWidget" << ov << QRect(0, 0, 1014, 700);
+        QTest::newRow("ov IN-A strip") << ov << "widgetintone"
+                                       << "QWidget"
+                                       << "formmaindlg" << QRect(0, 115, 385, 78);
+        QTest::newRow("ov IN-D strip") << ov << "widgetintone_4"
+                                       << "QWidget"
+                                       << "formmaindlg" << QRect(0, 355, 385, 78);
+        QTest::newRow("ov OUT1 strip") << ov << "widgetout"
+                                       << "QWidget"
+                                       << "formmaindlg" << QRect(451, 5, 467, 70);
+        QTest::newRow("ov OUT8 strip") << ov << "widgetout_8"
+                                       << "QWidget"
+                                       << "formmaindlg" << QRect(451, 516, 467, 70);
+        QTest::newRow("ov line painter") << ov << "widgetdrawlines"
+                                         << "FormDrawLines"
+                                         << "formmaindlg" << QRect(360, 5, 115, 571);
+        QTest::newRow("ov lock overlay") << ov << "widgetlockback"
+                                         << "QWidget"
+                                         << "formmaindlg" << QRect(0, 0, 931, 700);
+        QTest::newRow("ov IN-C mute") << ov << "btninmute1_4"
+                                      << "QPushButton"
+                                      << "widgetintone_3" << QRect(18, 18, 59, 34);
+        QTest::newRow("ov IN-B letter") << ov << "label_999"
+                                        << "QLabel"
+                                        << "widgetintone_2" << QRect(334, 26, 28, 28);
+        QTest::newRow("ov IN-D limiter caption") << ov << "label_limit3"
+                                                 << "QLabel"
+                                                 << "widgetintone_4" << QRect(272, 49, 71, 12);
+        QTest::newRow("ov OUT3 routing B") << ov << "btnoutB_3"
+                                           << "QPushButton"
+                                           << "widgetout_3" << QRect(65, 11, 20, 27);
+        QTest::newRow("ov OUT8 routing D") << ov << "btnoutD_8"
+                                           << "QPushButton"
+                                           << "widgetout_8" << QRect(96, 11, 20, 27);
+        QTest::newRow("ov OUT2 PEQ caption") << ov << "peqbypass_7"
+                                             << "QLabel"
+                                             << "widgetout_2" << QRect(199, 41, 41, 16);
+        QTest::newRow("ov OUT5 limit-on") << ov << "btnlimiton_5"
+                                          << "QPushButton"
+                                          << "widgetout_5" << QRect(392, 29, 21, 22);
+        QTest::newRow("ov OUT4 limit-on caption") << ov << "label_limit4_5"
+                                                  << "QLabel"
+                                                  << "widgetout_4" << QRect(389, 11, 31, 16);
+        QTest::newRow("ov OUT7 mute") << ov << "btnoutmute_7"
+                                      << "QPushButton"
+                                      << "widgetout_7" << QRect(417, 15, 35, 34);
+        QTest::newRow("ov OUT6 number") << ov << "label_511"
+                                        << "QLabel"
+                                        << "widgetout_6" << QRect(26, 20, 21, 31);
+    }
+
+    void spotChecks()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        auto page = buildForm(form);
+        QWidget *w = widget(page.get(), name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        QVERIFY(w->parentWidget());
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(w->geometry(), geometry);
+    }
+
+    // A family: every member exists once, with its class and geometry, in the
+    // parent of its channel (one parent for all, or one per member).
+    void families_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("parents");
+        QTest::addColumn<QRect>("geometry");
+        const QString ov = QStringLiteral("FormMainView");
+        const QStringList ins = overviewInputStrips;
+        const QStringList outs = overviewOutputStrips;
+        QTest::newRow("ov input mute")
+            << ov << QStringList{"btninmute1", "btninmute1_3", "btninmute1_4", "btninmute1_5"}
+            << "QPushButton" << ins << QRect(18, 18, 59, 34);
+        QTest::newRow("ov input gain")
+            << ov << QStringList{"btningain1", "btningain1_3", "btningain1_4", "btningain1_5"}
+            << "QPushButton" << ins << QRect(83, 13, 59, 34);
+        QTest::newRow("ov input gain caption")
+            << ov << QStringList{"label_gaina", "label_gainb", "label_gainc", "label_gaind"}
+            << "QLabel" << ins << QRect(77, 49, 71, 12);
+        QTest::newRow("ov input PEQ")
+            << ov << QStringList{"btneq1", "btneq1_3", "btneq1_4", "btneq1_5"} << "QPushButton"
+            << ins << QRect(149, 13, 59, 34);
+        QTest::newRow("ov input PEQ caption")
+            << ov << QStringList{"peqbypass", "peqbypass_2", "peqbypass_3", "peqbypass_4"}
+            << "QLabel" << ins << QRect(142, 47, 71, 12);
+        QTest::newRow("ov input delay")
+            << ov << QStringList{"btnindelay1", "btnindelay1_3", "btnindelay1_4", "btnindelay1_5"}
+            << "QPushButton" << ins << QRect(213, 13, 59, 34);
+        QTest::newRow("ov input delay caption")
+            << ov << QStringList{"label_delay1", "label_delay2", "label_delay3", "label_delay4"}
+            << "QLabel" << ins << QRect(208, 48, 75, 12);
+        QTest::newRow("ov input limiter")
+            << ov << QStringList{"btninlimit", "btninlimit_2", "btninlimit_3", "btninlimit_4"}
+            << "QPushButton" << ins << QRect(279, 13, 59, 34);
+        QTest::newRow("ov input limiter caption")
+            << ov << QStringList{"label_limit", "label_limit1", "label_limit2", "label_limit3"}
+            << "QLabel" << ins << QRect(272, 49, 71, 12);
+        QTest::newRow("ov input letter")
+            << ov << QStringList{"label01", "label_999", "label_133", "label_177"} << "QLabel"
+            << ins << QRect(334, 26, 28, 28);
+        QTest::newRow("ov output number")
+            << ov << QStringList{"label_211", "label_277", "label_333", "label_399",
+                                 "label_455", "label_511", "label_577", "label_633"}
+            << "QLabel" << outs << QRect(26, 20, 21, 31);
+        QTest::newRow("ov routing caption")
+            << ov << QStringList{"labelout1", "labelout2", "labelout3", "labelout4",
+                                 "labelout5", "labelout6", "labelout7", "labelout8"}
+            << "QLabel" << outs << QRect(62, 44, 45, 12);
+        QTest::newRow("ov routing A")
+            << ov << suffixed("btnoutA", 8) << "QPushButton" << outs << QRect(50, 11, 20, 27);
+        QTest::newRow("ov routing B")
+            << ov << suffixed("btnoutB", 8) << "QPushButton" << outs << QRect(65, 11, 20, 27);
+        QTest::newRow("ov routing C")
+            << ov << suffixed("btnoutC", 8) << "QPushButton" << outs << QRect(81, 11, 20, 27);
+        QTest::newRow("ov routing D")
+            << ov << suffixed("btnoutD", 8) << "QPushButton" << outs << QRect(96, 11, 20, 27);
+        QTest::newRow("ov output gain")
+            << ov << suffixed("btnoutgain2", 8) << "QPushButton" << outs << QRect(122, 9, 59, 34);
+        QTest::newRow("ov output gain caption")
+            << ov
+            << QStringList{"label_gainout1", "label_gainout2", "label_gainout3", "label_gainout4",
+                           "label_gainout5", "label_gainout6", "label_gainout7", "label_gainout8"}
+            << "QLabel" << outs << QRect(119, 45, 71, 12);
+        QTest::newRow("ov output PEQ")
+            << ov << suffixed("btnouteq", 8) << "QPushButton" << outs << QRect(188, 9, 59, 34);
+        QTest::newRow("ov output PEQ caption")
+            << ov << QStringList{"peqbypass_5",  "peqbypass_7",  "peqbypass_8",  "peqbypass_9",
+                                 "peqbypass_10", "peqbypass_11", "peqbypass_12", "peqbypass_13"}
+            << "QLabel" << outs << QRect(199, 41, 41, 16);
+        QTest::newRow("ov output delay")
+            << ov << suffixed("btnoutdelay", 8) << "QPushButton" << outs << QRect(255, 9, 59, 34);
+        QTest::newRow("ov output delay caption")
+            << ov << QStringList{"label_delay5", "label_delay6",  "label_delay7",  "label_delay8",
+                                 "label_delay9", "label_delay10", "label_delay11", "label_delay12"}
+            << "QLabel" << outs << QRect(245, 44, 80, 12);
+        QTest::newRow("ov output limiter")
+            << ov << suffixed("btnoutlimit", 8) << "QPushButton" << outs << QRect(322, 9, 59, 34);
+        QTest::newRow("ov output limiter caption")
+            << ov << QStringList{"label_limit4", "label_limit5", "label_limit6",  "label_limit7",
+                                 "label_limit8", "label_limit9", "label_limit10", "label_limit11"}
+            << "QLabel" << outs << QRect(317, 44, 71, 12);
+        QTest::newRow("ov limit-on caption")
+            << ov
+            << QStringList{"label_limit4_2", "label_limit4_3", "label_limit4_4", "label_limit4_5",
+                           "label_limit4_6", "label_limit4_7", "label_limit4_8", "label_limit4_9"}
+            << "QLabel" << outs << QRect(389, 11, 31, 16);
+        QTest::newRow("ov limit-on")
+            << ov
+            << QStringList{"btnlimitinon", "btnlimitinon_2", "btnlimitinon_3", "btnlimitinon_4",
+                           "btnlimiton_5", "btnlimiton_6",   "btnlimiton_7",   "btnlimiton_8"}
+            << "QPushButton" << outs << QRect(392, 29, 21, 22);
+        QTest::newRow("ov output mute")
+            << ov << suffixed("btnoutmute", 8) << "QPushButton" << outs << QRect(417, 15, 35, 34);
+    }
+
+    void families()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, names);
+        QFETCH(QString, className);
+        QFETCH(QStringList, parents);
+        QFETCH(QRect, geometry);
+        auto page = buildForm(form);
+        QVERIFY(parents.size() == 1 || parents.size() == names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QWidget *w = widget(page.get(), names[i]);
+            QVERIFY2(w, qPrintable(names[i]));
+            QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+            QCOMPARE(w->parentWidget()->objectName(), parents[parents.size() == 1 ? 0 : i]);
+            QCOMPARE(w->geometry(), geometry);
+        }
+    }
+
+    void overviewSettings()
+    {
+        auto page = buildForm(QStringLiteral("FormMainView"));
+        QCOMPARE(page->minimumSize(), QSize(919, 575));
+        QWidget *dlg = widget(page.get(), QStringLiteral("formmaindlg"));
+        QCOMPARE(dlg->minimumSize(), QSize(1014, 700));
+        QCOMPARE(dlg->maximumSize(), QSize(1014, 700));
+
+        // Creation order fixes the stacking: painter over the strips, overlay on top.
+        QStringList order;
+        for (QObject *child : dlg->children())
+            order << child->objectName();
+        QCOMPARE(order, (QStringList{"widgetintone_2", "widgetout_8", "widgetintone_4", "widgetout",
+                                     "widgetintone_3", "widgetout_3", "widgetintone", "widgetout_2",
+                                     "widgetout_7", "widgetout_6", "widgetout_4", "widgetout_5",
+                                     "widgetdrawlines", "widgetlockback"}));
+        QStringList out3;
+        for (QObject *child : widget(page.get(), QStringLiteral("widgetout_3"))->children())
+            out3 << child->objectName();
+        QCOMPARE(out3, (QStringList{"label_333", "labelout3", "btnoutA_3", "label_gainout3",
+                                    "btnoutgain2_3", "btnoutdelay_3", "label_delay7", "btnoutB_3",
+                                    "btnoutC_3", "btnoutD_3", "btnoutlimit_3", "label_limit6",
+                                    "btnoutmute_3", "btnouteq_3", "label_limit4_4",
+                                    "btnlimitinon_3", "peqbypass_8"}));
+
+        // Every button is flat, enabled and empty; only the limit-on buttons check.
+        const auto buttons = page->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 100);
+        int checkable = 0;
+        for (QPushButton *b : buttons) {
+            QVERIFY2(b->isFlat() && b->isEnabled() && b->text().isEmpty(),
+                     qPrintable(b->objectName()));
+            if (b->isCheckable()) {
+                ++checkable;
+                QVERIFY2(b->objectName().startsWith(QLatin1String("btnlimit")),
+                         qPrintable(b->objectName()));
+            }
+        }
+        QCOMPARE(checkable, 8);
+
+        // First texts, text colours and alignment.
+        auto label = [&](const char *name) {
+            return qobject_cast<QLabel *>(widget(page.get(), QLatin1String(name)));
+        };
+        QCOMPARE(label("label_gainout4")->text(), QStringLiteral("0.0dB"));
+        QCOMPARE(label("label_delay1")->text(), QStringLiteral("0.00ms"));
+        QCOMPARE(label("label_limit11")->text(), QStringLiteral("off"));
+        QCOMPARE(label("peqbypass_3")->text(), QStringLiteral("bypass"));
+        QCOMPARE(label("labelout6")->text(), QStringLiteral("ABCD"));
+        QVERIFY(label("label_limit4_9")->text().isEmpty());
+        QVERIFY(label("label_177")->text().isEmpty());
+        QCOMPARE(label("label_delay9")->alignment(), Qt::AlignCenter);
+        QCOMPARE(label("label_633")->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(label("peqbypass_9")->styleSheet(), QStringLiteral("color: rgb(152,176, 255);"));
+        QCOMPARE(label("label_gaina")->styleSheet(), QStringLiteral("color: rgb(200,200, 200);"));
+        QCOMPARE(label("label01")->styleSheet(), QStringLiteral("color: rgb(255,255,255);"));
+        QCOMPARE(label("labelout1")->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+        QCOMPARE(label("labelout1")->palette().color(QPalette::Disabled, QPalette::WindowText),
+                 QColor(Qt::black));
+        QCOMPARE(widget(page.get(), QStringLiteral("btnoutC_2"))->styleSheet(),
+                 QStringLiteral("color: rgb(255, 255, 255);"));
+        QCOMPARE(widget(page.get(), QStringLiteral("btnoutlimit_5"))->styleSheet(),
+                 QStringLiteral("color: rgb(0, 0, 0);"));
+        QVERIFY(widget(page.get(), QStringLiteral("widgetout_2"))->styleSheet().isEmpty());
+
+        // Fonts: OUT1's PEQ caption alone is not bold.
+        const QFont peq1 = label("peqbypass_5")->font();
+        const QFont peq2 = label("peqbypass_7")->font();
+        QCOMPARE(peq1.family(), QStringLiteral("Arial"));
+        QCOMPARE(peq1.pointSize(), 8);
+        QVERIFY(!peq1.bold());
+        QVERIFY(peq2.bold());
+        QCOMPARE(peq2.pointSize(), 8);
+        const QFont gainButton = widget(page.get(), QStringLiteral("btningain1_5"))->font();
+        QCOMPARE(gainButton.family(), QStringLiteral("Arial"));
+        QCOMPARE(gainButton.pointSize(), 11);
+        QCOMPARE(widget(page.get(), QStringLiteral("btninlimit_3"))->font().pointSize(), 7);
+        QCOMPARE(widget(page.get(), QStringLiteral("btnoutD_4"))->font().pointSize(), 10);
+        QVERIFY(!label("label_455")->font().bold());
+        QCOMPARE(label("label_455")->font().pointSize(), 14);
+        QCOMPARE(label("label_limit4_7")->font().pointSize(), 9);
+        QVERIFY(label("label_limit4_7")->font().bold());
+        QVERIFY(label("label_gainc")->font().bold());
+        QCOMPARE(label("label_gainc")->font().pointSize(), QApplication::font().pointSize());
+    }
+
+    void overviewConnectsByName()
+    {
+        ByNamePage page;
+        Ui::FormMainView ui;
+        ui.setupUi(&page);
+        ui.btnoutB_3->click();
+        ui.btnlimiton_5->click();
+        ui.btnlimitinon->click();
+        ui.btninmute1_4->click();
+        ui.btnoutA_3->click(); // no slot: nothing happens
+        QCOMPARE(page.calls,
+                 (QStringList{"btnoutB_3", "btnlimiton_5", "btnlimitinon", "btninmute1_4"}));
+        QVERIFY(ui.btnlimiton_5->isChecked());
+    }
+};
+
+MAVREL_TEST_MAIN(TestForms)
+#include "tst_forms.moc"
