@@ -1,0 +1,250 @@
+#include "protocol/comctrl.h"
+
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "device/models.h"
+#include "protocol/frametransport.h"
+#include "protocol/hextext.h"
+#include "protocol/serialporttransport.h"
+#include "serial/myserialport.h"
+
+namespace
+{
+CComCtrl *g_comctrl = nullptr;
+
+QString hex2(int value)
+{
+    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0'));
+}
+
+bool issecret(byte command)
+{
+    return command == CMD_DEVICELOCK || command == CMD_PROJECTLOCK;
+}
+
+// Overwrites a text in place before it is emptied, so that a password does
+// not linger in memory that the text owned.
+void wipe(QString &text)
+{
+    text.fill(QLatin1Char('0'));
+    text.clear();
+}
+
+bool isknownmodel(byte model)
+{
+    return modelinfo(model) != nullptr;
+}
+
+// The address the serializers use: the current model code and device ID.
+bool iscurrentdevice(byte model, byte id)
+{
+    const AppState *state = appstate();
+    return state && state->curmodel == model && state->curid == id;
+}
+
+// A mute report of a device that is not the current one: into its own store
+// when it is registered, without touching the widgets.
+void storeforsender(byte model, byte id, const QString &mutes)
+{
+    if (DeviceData *device = finddevicedata(model, id))
+        device->storemutestate(mutes);
+}
+} // namespace
+
+CComCtrl *comctrl()
+{
+    return g_comctrl;
+}
+
+void setcomctrl(CComCtrl *ctrl)
+{
+    g_comctrl = ctrl;
+}
+
+CComCtrl::CComCtrl(QObject *parent)
+    : QObject(parent), m_portname(QStringLiteral("COM1")), m_serialport(new MySerialPort(this)),
+      m_serialtransport(std::make_unique<SerialPortTransport>(m_serialport)),
+      m_transport(m_serialtransport.get())
+{
+    qRegisterMetaType<FrameMode>();
+    connect(m_serialport, &MySerialPort::mycom_dataReceived, this, &CComCtrl::dataReceived,
+            Qt::UniqueConnection);
+}
+
+CComCtrl::~CComCtrl()
+{
+    if (g_comctrl == this)
+        g_comctrl = nullptr;
+}
+
+void CComCtrl::buildframe(byte modelcode, byte deviceid, byte command, const QString &payload)
+{
+    m_frametext.clear();
+    m_bodytext.clear();
+    m_checksumtext.clear();
+    m_frametext = QStringLiteral("112233") + hex2(modelcode);
+    m_bodytext = hex2(deviceid) + hex2(command) + payload;
+    m_frametext += m_bodytext;
+    m_checksumtext = framechecksum(m_bodytext);
+    m_frametext += m_checksumtext;
+    m_frametext += QStringLiteral("445566");
+}
+
+void CComCtrl::sendframebytes(byte modelcode, byte deviceid, byte command, const QString &payload)
+{
+    buildframe(modelcode, deviceid, command, payload);
+    const bool secret = issecret(command);
+    sendhex(m_frametext, FrameMode::Bytes, secret);
+    if (secret)
+        scrubframe();
+}
+
+void CComCtrl::sendframeblock(byte modelcode, byte deviceid, byte command, const QString &payload)
+{
+    buildframe(modelcode, deviceid, command, payload);
+    const bool secret = issecret(command);
+    sendhex(m_frametext, FrameMode::Block, secret);
+    if (secret)
+        scrubframe();
+}
+
+QString CComCtrl::framechecksum(const QString &body)
+{
+    QByteArray bytes;
+    hextobytes(body, bytes);
+    quint8 sum = 0;
+    for (char c : std::as_const(bytes))
+        sum = quint8(sum + quint8(c));
+    return hex2(sum & 0x7F);
+}
+
+void CComCtrl::sendhexbytes(const QString &frametext)
+{
+    sendhex(frametext, FrameMode::Bytes, false);
+}
+
+void CComCtrl::sendhexblock(const QString &frametext)
+{
+    sendhex(frametext, FrameMode::Block, false);
+}
+
+void CComCtrl::sendhex(const QString &frametext, FrameMode mode, bool secret)
+{
+    QByteArray bytes;
+    hextobytes(frametext, bytes);
+    if (m_transport) {
+        if (m_transport->readytosend()) {
+            m_transport->queueframe(bytes, mode, secret);
+            emit framequeued(bytes, mode, secret);
+        }
+    } else {
+        emit framequeued(bytes, mode, secret);
+    }
+    if (secret)
+        bytes.fill('\0');
+}
+
+void CComCtrl::scrubframe()
+{
+    wipe(m_frametext);
+    wipe(m_bodytext);
+    wipe(m_checksumtext);
+}
+
+void CComCtrl::dataReceived(const QByteArray &dataReceived)
+{
+    const QList<QByteArray> frames = m_framer.feed(dataReceived);
+    for (const QByteArray &frame : frames) {
+        // Hand on the reply up to its last data byte: fixed spans of the
+        // parser then never reach the checksum or the end marker.
+        const int n = quint8(frame.at(6));
+        QString text;
+        bytestohex(frame.left(7 + n), text);
+        parsereply(text);
+    }
+}
+
+void CComCtrl::parsereply(const QString &text)
+{
+    if (!text.startsWith(QLatin1String("445566")) || text.size() < 14)
+        return;
+    QByteArray header;
+    hextobytes(text.left(14), header);
+    if (header.size() < 7)
+        return;
+    const byte model = byte(header.at(3));
+    const byte id = byte(header.at(4));
+    const byte code = byte(header.at(5));
+
+    // Only the addressed processor's replies count; a search answer may come
+    // from any processor, and a mute report goes to whichever device sent it.
+    if (code == CMD_FIND) {
+        if (!isknownmodel(model) || id < 1 || id > 32)
+            return;
+        m_devicefound = true;
+        emit findok(model, id);
+        return;
+    }
+    if (code == CMD_MUTEREV) {
+        const QString mutes = text.mid(14, 24);
+        if (iscurrentdevice(model, id))
+            emit muterevok(mutes);
+        else
+            storeforsender(model, id, mutes);
+        return;
+    }
+    if (!iscurrentdevice(model, id))
+        return;
+
+    switch (code) {
+    case CMD_CONNECT:
+        emit connectok(text.mid(6, 22));
+        break;
+    case CMD_DISCONNECT:
+        emit connectok(text.mid(6, 8));
+        break;
+    case CMD_READLIGHT:
+        emit readlight(text.mid(14, 24));
+        break;
+    case CMD_GAINMUTE:
+        emit getgainisok();
+        break;
+    case CMD_READNAME:
+        emit readprogramname(text.mid(14, 44));
+        emit loadname();
+        break;
+    case CMD_READBLOCK: {
+        const QString data = text.mid(14, 132);
+        if (data.mid(2, 2) == QLatin1String("00"))
+            emit loadcurprogramisready();
+        emit loadcurprogramdata(data);
+        emit loadcurprogram1to25isokflag();
+        break;
+    }
+    case CMD_WRITEBLOCK:
+        emit writeok(text.mid(14, 4));
+        emit loadwritecurprogram1to25isokflag();
+        break;
+    case CMD_RECALL:
+    case CMD_RESETALL:
+    case CMD_DELETE:
+        emit loadcurprogramisready();
+        break;
+    case CMD_LINK:
+    case CMD_COPY:
+    case CMD_STORE:
+        emit loadcopy();
+        break;
+    case CMD_DEVICELOCK:
+    case CMD_PROJECTLOCK:
+        emit loadcurprogramisready();
+        emit lockreturn(text.mid(14, 2) == QLatin1String("01"));
+        break;
+    case CMD_LOGO:
+        emit logreturn();
+        break;
+    default:
+        // 20, 21, 22, 23, 30, 51, 52, 53 and unknown codes: nothing to do.
+        break;
+    }
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The protocol object: builds command frames around payload texts and hands
+// them to the transport, frames the processor's replies and raises one
+// signal per reply kind.
+
+#include "protocol/commands.h"
+#include "protocol/replyframer.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class FrameTransport;
+class MySerialPort;
+
+class CComCtrl : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CComCtrl(QObject *parent = nullptr);
+    ~CComCtrl() override;
+
+    // Builds the frame around a payload text (N first) and sends it in byte
+    // mode or in block mode.
+    void sendframebytes(byte modelcode, byte deviceid, byte command, const QString &payload);
+    void sendframeblock(byte modelcode, byte deviceid, byte command, const QString &payload);
+    // Checksum of a frame body (ID, command, N, data) as two hex digits.
+    static QString framechecksum(const QString &body);
+    // Turn a frame text into bytes and queue them.
+    void sendhexbytes(const QString &frametext);
+    void sendhexblock(const QString &frametext);
+
+    // Parses one reply: its text from the start marker up to the last data
+    // byte (checksum and end marker already checked and cut off).
+    void parsereply(const QString &text);
+
+    // The serial port that this object owns for the whole run. Its received
+    // chunks reach dataReceived through one connection made here.
+    MySerialPort *serialport() const { return m_serialport; }
+
+    // Where frames go: by default the owned serial port (frames sent while it
+    // is closed are dropped). Tests may put another transport in its place
+    // (not owned), or nullptr: then frames only reach the frame tap.
+    void settransport(FrameTransport *transport) { m_transport = transport; }
+    FrameTransport *transport() const { return m_transport; }
+
+    QString portname() const { return m_portname; }
+    void setportname(const QString &name) { m_portname = name; }
+    bool portopen() const { return m_portopen; }
+    void setportopen(bool open) { m_portopen = open; }
+    bool devicefound() const { return m_devicefound; }
+    void setdevicefound(bool found) { m_devicefound = found; }
+    int portindex() const { return m_portindex; }
+    void setportindex(int index) { m_portindex = index; }
+
+    // Scratch texts of the last frame built (emptied after a lock frame).
+    QString frametext() const { return m_frametext; }
+    QString bodytext() const { return m_bodytext; }
+    QString checksumtext() const { return m_checksumtext; }
+
+signals:
+    void refreshcomdlg();
+    void findok(byte guitype, byte guitypeid);
+    void connectok(QString strok);
+    void readprogramname(QString strall);
+    void loadcurprogramdata(QString strall);
+    void loadcurprogramisready();
+    void loadcurprogram1to25isokflag();
+    void loadwritecurprogram1to25isokflag();
+    void loadcopy();
+    void loadname();
+    void getgainisok();
+    void lockreturn(bool value);
+    void writeok(QString str);
+    void muterevok(QString str);
+    void logreturn();
+    void readlight(QString strlight);
+
+    // Frame tap: every frame handed to the transport (or, with no transport
+    // set, every frame built). secret marks a frame that carries a password;
+    // it must not be logged or shown.
+    void framequeued(const QByteArray &frame, FrameMode mode, bool secret);
+
+public slots:
+    // One chunk of bytes from the transport.
+    void dataReceived(const QByteArray &dataReceived);
+
+private:
+    void buildframe(byte modelcode, byte deviceid, byte command, const QString &payload);
+    void sendhex(const QString &frametext, FrameMode mode, bool secret);
+    void scrubframe();
+
+    QString m_frametext;
+    QString m_bodytext;
+    QString m_checksumtext;
+    QString m_portname;
+    MySerialPort *m_serialport = nullptr;
+    std::unique_ptr<FrameTransport> m_serialtransport;
+    FrameTransport *m_transport = nullptr;
+    ReplyFramer m_framer;
+    bool m_portopen = false;
+    bool m_devicefound = false;
+    int m_portindex = 0;
+};
+
+Q_DECLARE_METATYPE(FrameMode)
+
+// The process-wide protocol object, created in main (nullptr before).
+CComCtrl *comctrl();
+void setcomctrl(CComCtrl *ctrl);
