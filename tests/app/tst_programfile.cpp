@@ -1,0 +1,352 @@
+// The tool bar's single-program file: the file holds exactly the packed
+// image; loading puts it back into the store; wrong sizes, missing folders
+// and failed writes are reported and change nothing.
+#include "testmain.h"
+
+#include "scripteddialogs.h"
+
+#include "app/formtoolbutton.h"
+#include "app/programfile.h"
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "programs/dialogstr.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace
+{
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray packedBytes(DeviceData &d)
+{
+    d.packprogram();
+    const ProgramImage &image = d.programs[kPackedSlot];
+    return QByteArray(reinterpret_cast<const char *>(image.data()), static_cast<int>(image.size()));
+}
+
+// Answers the next program-name dialog: OK with `name`, or Cancel when
+// `name` is null.
+void answerNameDialog(const QString &name)
+{
+    QTimer::singleShot(0, [name] {
+        auto *dlg = qobject_cast<DialogStr *>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        if (name.isNull()) {
+            dlg->findChild<QPushButton *>(QStringLiteral("pushButton_cancel2"))->click();
+            return;
+        }
+        dlg->findChild<QLineEdit *>(QStringLiteral("lineEdit_STR"))->setText(name);
+        dlg->findChild<QPushButton *>(QStringLiteral("pushButton_ok1"))->click();
+    });
+}
+
+} // namespace
+
+class TestProgramFile : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<DeviceRegistry> registry;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<FormToolButton> toolbar;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<QTemporaryDir> dir;
+    DeviceData *device = nullptr;
+
+    void click(const char *button)
+    {
+        toolbar->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+    }
+    QString path(const QString &name) const { return dir->filePath(name); }
+
+private slots:
+    void init()
+    {
+        mavreltest::failOnWarnings();
+        registry = std::make_unique<DeviceRegistry>();
+        setdeviceregistry(registry.get());
+        state = std::make_unique<AppState>();
+        setappstate(state.get());
+        device = getdevicedata(24, 1);
+        state->curdevice = device;
+        state->curmodel = 24;
+        state->curid = 1;
+        state->btnused[0] = 1;
+        toolbar = std::make_unique<FormToolButton>();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        programfile::setwritefaults({});
+    }
+
+    void cleanup()
+    {
+        programfile::setwritefaults({});
+        dialogs.reset();
+        toolbar.reset();
+        setappstate(nullptr);
+        state.reset();
+        setdeviceregistry(nullptr);
+        registry.reset();
+        dir.reset();
+    }
+
+    void buttons()
+    {
+        const struct {
+            const char *name;
+            const char *tip;
+            int x;
+        } expected[] = {
+            {"btnExcel", "Connect Device", 0},    {"btnOpen", "Main View", 50},
+            {"btnSet", "Setting View", 100},      {"btnDownload", "Set Link", 150},
+            {"btnSave", "Set Copy", 200},         {"btnLock", "Set Lock Info", 250},
+            {"Save_Button", "Save File", 300},    {"Down_Button", "Open File", 350},
+            {"btnHelp", "Set Connect Type", 398},
+        };
+        for (const auto &e : expected) {
+            auto *b = toolbar->findChild<QPushButton *>(QString::fromLatin1(e.name));
+            QVERIFY2(b, e.name);
+            QCOMPARE(b->toolTip(), QString::fromLatin1(e.tip));
+            QVERIFY(b->text().isEmpty());
+            QCOMPARE(b->geometry(), QRect(e.x, 0, 42, 37));
+        }
+        QVERIFY(toolbar->findChild<QPushButton *>(QStringLiteral("btnHelp"))->isHidden());
+        toolbar->refreshconnectbtn();
+        auto *connectButton = toolbar->findChild<QPushButton *>(QStringLiteral("btnExcel"));
+        QCOMPARE(connectButton->toolTip(), QStringLiteral("Connect  Device"));
+        device->online = true;
+        toolbar->refreshconnectbtn();
+        QCOMPARE(connectButton->toolTip(), QStringLiteral("Disonnect Device"));
+        QCOMPARE(connectButton->styleSheet(),
+                 QStringLiteral("background-image:url(:/buttons/skin/excel2.png);"));
+    }
+
+    // One save and one load with the real waits (about 13 s together).
+    void saveThenLoad()
+    {
+        device->gains[0].mute = 0;
+        device->gains[0].gain = 0x123;
+        const QString file = path(QStringLiteral("hall.KPA"));
+        answerNameDialog(QStringLiteral("HALL"));
+        dialogs->saveAnswers.enqueue(file);
+        click("Save_Button");
+
+        QCOMPARE(dialogs->boxes().size(), 0);
+        const auto save = dialogs->of(ScriptedDialogs::Kind::SaveFile);
+        QCOMPARE(save.size(), 1);
+        QCOMPARE(save.at(0).title, QStringLiteral("Save Program Collection File"));
+        QCOMPARE(save.at(0).text, QStringLiteral("Program File (*.KPA)"));
+        QCOMPARE(save.at(0).parent, toolbar.get());
+        QCOMPARE(dialogs->progresses.size(), 1);
+        QCOMPARE(dialogs->progresses.at(0).options.title,
+                 QStringLiteral("Load Gui Current data..."));
+        QCOMPARE(dialogs->progresses.at(0).values.size(), 101);
+        QCOMPARE(dialogs->progresses.at(0).values.last(), 100);
+        QVERIFY(dialogs->progresses.at(0).destroyed);
+
+        const QByteArray bytes = readAll(file);
+        QCOMPARE(bytes.size(), 1664);
+        // Flag byte, the name blank-padded to 20, IN-A's mute and gain (low
+        // byte first).
+        QCOMPARE(bytes.left(24).toHex(' '),
+                 QByteArray::fromHex("01 48414c4c 20202020202020202020202020202020 00 23 01")
+                     .toHex(' '));
+        QCOMPARE(device->programname(), QStringLiteral("HALL                "));
+        DeviceData saved = *device;
+        QCOMPARE(bytes.toHex(' '), packedBytes(saved).toHex(' '));
+
+        // Change the store, then load the file back.
+        device->loaddefaults();
+        device->setprogramname(QStringLiteral("OTHER"));
+        QVERIFY(!device->sameparameters(saved));
+        QSignalSpy refreshed(toolbar.get(), &FormToolButton::updataallviews);
+        dialogs->clear();
+        dialogs->openAnswers.enqueue(file);
+        click("Down_Button");
+        QCOMPARE(dialogs->boxes().size(), 0);
+        const auto open = dialogs->of(ScriptedDialogs::Kind::OpenFile);
+        QCOMPARE(open.size(), 1);
+        QVERIFY(open.at(0).title.isEmpty());
+        QCOMPARE(open.at(0).text, QStringLiteral("Program File (*.KPA)"));
+        QCOMPARE(refreshed.count(), 1);
+        QVERIFY(device->sameparameters(saved));
+        QCOMPARE(device->programname(), QStringLiteral("HALL                "));
+        QCOMPARE(dialogs->progresses.at(0).options.title, QStringLiteral("Write data..."));
+        QCOMPARE(dialogs->progresses.at(0).values.last(), 100);
+    }
+
+    void wrongSizeIsRefused_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("1663") << 1663;
+        QTest::newRow("1665") << 1665;
+        QTest::newRow("empty") << 0;
+    }
+
+    void wrongSizeIsRefused()
+    {
+        QFETCH(int, size);
+        const QString file = path(QStringLiteral("bad.KPA"));
+        writeFile(file, QByteArray(size, '\x05'));
+        device->setprogramname(QStringLiteral("KEEP"));
+        const DeviceData before = *device;
+        QSignalSpy refreshed(toolbar.get(), &FormToolButton::updataallviews);
+        dialogs->openAnswers.enqueue(file);
+        click("Down_Button");
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).kind, ScriptedDialogs::Kind::Critical);
+        QCOMPARE(dialogs->boxes().at(0).title, QStringLiteral("Download Program Failed "));
+        QCOMPARE(dialogs->boxes().at(0).text, QStringLiteral("Please Try Again"));
+        QVERIFY(device->sameparameters(before));
+        QVERIFY(device->programs[kWorkingSlot] == before.programs[kWorkingSlot]);
+        QCOMPARE(refreshed.count(), 0);
+        QVERIFY(dialogs->progresses.isEmpty());
+    }
+
+    // Any 1664 bytes are accepted; values that make no sense as table
+    // indices are clamped wherever the store is read through a table.
+    void anyContentOfTheRightSize()
+    {
+        const QString file = path(QStringLiteral("ff.KPA"));
+        writeFile(file, QByteArray(1664, '\xff'));
+        dialogs->openAnswers.enqueue(file);
+        click("Down_Button");
+        QVERIFY(dialogs->boxes().isEmpty());
+        QCOMPARE(device->programs[kWorkingSlot][100], std::uint8_t(0xff));
+        for (int ch = 0; ch < 12; ++ch) {
+            state->peqchannel = ch;
+            for (int band = 0; band < 7; ++band) {
+                QVERIFY(qIsFinite(state->peqbandq(band)));
+                QVERIFY(qIsFinite(state->peqbandgaindb(band)));
+            }
+        }
+    }
+
+    void unreadableFile()
+    {
+        const QString file = path(QStringLiteral("missing.KPA"));
+        dialogs->openAnswers.enqueue(file);
+        click("Down_Button");
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).kind, ScriptedDialogs::Kind::Warn);
+        QCOMPARE(dialogs->boxes().at(0).title, QStringLiteral("Read File"));
+        QVERIFY(dialogs->boxes().at(0).text.startsWith(
+            QStringLiteral("Cannot read file %1: ").arg(file)));
+        QVERIFY(dialogs->boxes().at(0).text.endsWith(QLatin1Char('.')));
+    }
+
+    void noDeviceButtonYet_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("save") << "Save_Button"
+                              << "Save File";
+        QTest::newRow("load") << "Down_Button"
+                              << "Read File";
+    }
+
+    void noDeviceButtonYet()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        state->btnused[0] = 0;
+        click(button.toLatin1().constData());
+        QCOMPARE(dialogs->records.size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).kind, ScriptedDialogs::Kind::Warn);
+        QCOMPARE(dialogs->boxes().at(0).title, title);
+        QCOMPARE(dialogs->boxes().at(0).text, QStringLiteral("please select type first"));
+    }
+
+    void missingFolderWritesNothing()
+    {
+        const QString file = path(QStringLiteral("nofolder/x.KPA"));
+        answerNameDialog(QString());
+        dialogs->saveAnswers.enqueue(file);
+        click("Save_Button");
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).kind, ScriptedDialogs::Kind::Warn);
+        QCOMPARE(dialogs->boxes().at(0).title, QStringLiteral("Write File"));
+        QVERIFY(dialogs->boxes().at(0).text.startsWith(
+            QStringLiteral("Cannot write file %1: ").arg(file)));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("nofolder"))));
+        QVERIFY(dialogs->progresses.isEmpty());
+    }
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("failwrite");
+        QTest::addColumn<bool>("failcommit");
+        QTest::newRow("write") << true << false;
+        QTest::newRow("commit") << false << true;
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(bool, failwrite);
+        QFETCH(bool, failcommit);
+        const QString file = path(QStringLiteral("old.KPA"));
+        const QByteArray old(1664, '\x2a');
+        writeFile(file, old);
+        programfile::setwritefaults({failwrite, failcommit});
+        answerNameDialog(QString());
+        dialogs->saveAnswers.enqueue(file);
+        click("Save_Button");
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).title, QStringLiteral("Write File"));
+        QVERIFY(dialogs->boxes().at(0).text.startsWith(
+            QStringLiteral("Cannot write file %1: ").arg(file)));
+        QCOMPARE(readAll(file), old);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"old.KPA"});
+        QCOMPARE(dialogs->progresses.size(), 1);
+        QVERIFY(dialogs->progresses.at(0).destroyed);
+    }
+
+    void filterFollowsTheModelAndANameStays()
+    {
+        state->curmodel = 22;
+        answerNameDialog(QStringLiteral("NEWNAME"));
+        click("Save_Button"); // save dialog cancelled: nothing queued
+        const auto save = dialogs->of(ScriptedDialogs::Kind::SaveFile);
+        QCOMPARE(save.size(), 1);
+        QCOMPARE(save.at(0).text, QStringLiteral("Program File (*.KPB)"));
+        QCOMPARE(device->programname(), QStringLiteral("NEWNAME             "));
+        QVERIFY(dialogs->boxes().isEmpty());
+        QCOMPARE(programfile::filter(20), QStringLiteral("Program File (*.KPC)"));
+        QVERIFY(programfile::filter(7).isEmpty());
+    }
+
+    void offlineSetViewButton()
+    {
+        click("btnSet");
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).kind, ScriptedDialogs::Kind::Critical);
+        QCOMPARE(dialogs->boxes().at(0).title, QStringLiteral("Refresh Program Failed"));
+        QCOMPARE(dialogs->boxes().at(0).text,
+                 QStringLiteral("Can't Refresh Program List\nPlease Connect First"));
+    }
+};
+
+MAVREL_TEST_MAIN(TestProgramFile)
+#include "tst_programfile.moc"
