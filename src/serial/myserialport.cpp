@@ -10,18 +10,23 @@
 
 Q_LOGGING_CATEGORY(lcSerial, "mavrel.serial")
 
+bool islockframe(const QByteArray &frame)
+{
+    // Device-lock (0x10) and project-lock (0x12) frames carry a password.
+    static const QByteArray pcStart = QByteArray::fromHex("112233");
+    if (frame.size() <= 5 || !frame.startsWith(pcStart))
+        return false;
+    const auto command = static_cast<quint8>(frame.at(5));
+    return command == 0x10 || command == 0x12;
+}
+
 QString describeframe(const QByteArray &frame)
 {
-    // Device-lock and project-lock frames carry a password: log only their
-    // length and command.
-    static const QByteArray pcStart = QByteArray::fromHex("112233");
-    if (frame.size() > 5 && frame.startsWith(pcStart)) {
-        const auto command = static_cast<quint8>(frame.at(5));
-        if (command == 0x10 || command == 0x12)
-            return QStringLiteral("lock frame 0x%1, %2 bytes")
-                .arg(command, 2, 16, QLatin1Char('0'))
-                .arg(frame.size());
-    }
+    // A lock frame is logged by its length and command only.
+    if (islockframe(frame))
+        return QStringLiteral("lock frame 0x%1, %2 bytes")
+            .arg(static_cast<quint8>(frame.at(5)), 2, 16, QLatin1Char('0'))
+            .arg(frame.size());
     return QString::fromLatin1(frame.toHex(' '));
 }
 
@@ -119,8 +124,12 @@ void SerialIo::writeframe(const SerialFrame &frame)
 void SerialIo::drain()
 {
     SerialFrame frame;
-    while (takeframe(frame))
+    while (takeframe(frame)) {
         writeframe(frame);
+        // The port has its own copy now; do not leave a password behind.
+        if (islockframe(frame.bytes))
+            frame.bytes.fill('\0');
+    }
 }
 
 bool SerialIo::flushall(QDeadlineTimer deadline)

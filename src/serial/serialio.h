@@ -36,6 +36,8 @@ struct SerialFrameQueue {
     bool drainPosted = false;
 };
 
+// A device-lock or project-lock frame from the program.
+bool islockframe(const QByteArray &frame);
 // Text for the log that never shows the bytes of a lock frame.
 QString describeframe(const QByteArray &frame);
 
