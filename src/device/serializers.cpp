@@ -1,0 +1,338 @@
+#include "device/serializers.h"
+
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "device/models.h"
+#include "protocol/comctrl.h"
+
+#include <QThread>
+
+namespace
+{
+QString hex2(int value)
+{
+    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0'));
+}
+
+// In block mode every data byte is written with two blanks in front.
+QString blockhex2(int value)
+{
+    return QStringLiteral("  ") + hex2(value);
+}
+
+bool inrange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// A caller's hex text: exactly `digits` hexadecimal digits, nothing else, so
+// that it encodes exactly the bytes that its place in the payload holds.
+bool ishextext(const QString &text, int digits)
+{
+    if (text.size() != digits)
+        return false;
+    for (QChar c : text) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
+            return false;
+    }
+    return true;
+}
+
+DeviceData *current()
+{
+    AppState *state = appstate();
+    return state ? state->curdevice : nullptr;
+}
+
+bool online()
+{
+    const DeviceData *device = current();
+    return device && device->online;
+}
+
+// Puts the payload into the scratch text and sends it to the current device.
+void send(byte command, const QString &payload, FrameMode mode = FrameMode::Bytes)
+{
+    AppState *state = appstate();
+    CComCtrl *ctrl = comctrl();
+    if (!state || !ctrl)
+        return;
+    state->payload.clear();
+    state->payload = payload;
+    if (mode == FrameMode::Block)
+        ctrl->sendframeblock(state->curmodel, state->curid, command, state->payload);
+    else
+        ctrl->sendframebytes(state->curmodel, state->curid, command, state->payload);
+}
+
+void wipe(QString &text)
+{
+    text.fill(QLatin1Char('0'));
+    text.clear();
+}
+
+// Sends a frame that carries a password and overwrites every text of this
+// side that held it.
+void sendsecret(byte command, QString &payload)
+{
+    send(command, payload);
+    wipe(payload);
+    if (AppState *state = appstate())
+        wipe(state->payload);
+}
+
+void sendprogramonly(byte command, int program)
+{
+    if (!inrange(program, 1, 40))
+        return;
+    send(command, QStringLiteral("01") + hex2(program));
+}
+} // namespace
+
+void probedevices()
+{
+    CComCtrl *ctrl = comctrl();
+    if (!ctrl)
+        return;
+    ctrl->setdevicefound(false);
+    const QString empty = QStringLiteral("00");
+    if (AppState *state = appstate())
+        state->payload = empty;
+    for (byte model : {kModelMavrel, kModelTosken, kModelBrimol}) {
+        for (int id = 1; id <= 32; ++id) {
+            waitms(50);
+            // Other serializers may run during the wait; every probe still
+            // carries its own empty payload.
+            if (CComCtrl *now = comctrl())
+                now->sendframebytes(model, byte(id), CMD_FIND, empty);
+        }
+    }
+}
+
+void sendconnect()
+{
+    send(CMD_CONNECT, QStringLiteral("00"));
+}
+
+void senddisconnect()
+{
+    send(CMD_DISCONNECT, QStringLiteral("00"));
+}
+
+void disconnectall()
+{
+    CComCtrl *ctrl = comctrl();
+    DeviceRegistry *registry = deviceregistry();
+    if (!ctrl || !registry)
+        return;
+    const QString empty = QStringLiteral("00");
+    for (int i = 0; i < registry->count(); ++i) {
+        const DeviceData *device = registry->at(i);
+        if (AppState *state = appstate())
+            state->payload = empty;
+        ctrl->sendframebytes(device->modelcode, device->deviceid, CMD_DISCONNECT, empty);
+        QThread::msleep(50);
+    }
+}
+
+void sendreadlight()
+{
+    send(CMD_READLIGHT, QStringLiteral("00"));
+}
+
+void sendresetall()
+{
+    send(CMD_RESETALL, QStringLiteral("00"));
+}
+
+void sendreadname(int program)
+{
+    sendprogramonly(CMD_READNAME, program);
+}
+
+void senddeleteprogram(int program)
+{
+    sendprogramonly(CMD_DELETE, program);
+}
+
+void sendrecall(int program)
+{
+    sendprogramonly(CMD_RECALL, program);
+}
+
+void sendreadblock(int program, int block)
+{
+    if (!inrange(program, 0, 40) || !inrange(block, 0, kBlockCount - 1))
+        return;
+    send(CMD_READBLOCK, QStringLiteral("02") + hex2(program) + hex2(block));
+}
+
+void sendreadcurblock(int block)
+{
+    sendreadblock(0, block);
+}
+
+void sendwriteblock(int block, int program)
+{
+    const DeviceData *device = current();
+    if (!device || !inrange(program, 1, 40) || !inrange(block, 0, kBlockCount - 1))
+        return;
+    const ProgramImage &image = device->programs[kStagingSlot];
+    QString payload = QStringLiteral("42") + blockhex2(program) + blockhex2(block);
+    for (int i = 0; i < kBlockSize; ++i)
+        payload += blockhex2(image[size_t(block * kBlockSize + i)]);
+    send(CMD_WRITEBLOCK, payload, FrameMode::Block);
+}
+
+void sendlogo(int slice)
+{
+    const AppState *state = appstate();
+    if (!state || !inrange(slice, 0, 10))
+        return;
+    QString payload = QStringLiteral("31") + blockhex2(slice);
+    for (int i = 0; i < 48; ++i)
+        payload += blockhex2(state->logosendcopy[size_t(slice * 48 + i)]);
+    send(CMD_LOGO, payload, FrameMode::Block);
+}
+
+void copylogobuffer()
+{
+    AppState *state = appstate();
+    if (!state)
+        return;
+    std::copy_n(state->logobitmap.begin(), state->logosendcopy.size(), state->logosendcopy.begin());
+}
+
+void senddevicelock(std::uint8_t mode, const QString &password)
+{
+    if (!ishextext(password, 16))
+        return;
+    QString payload = QStringLiteral("09") + hex2(mode) + password;
+    sendsecret(CMD_DEVICELOCK, payload);
+}
+
+void sendprojectlock(std::uint8_t mode, const QString &password, int restartcount)
+{
+    if (!ishextext(password, 16))
+        return;
+    QString payload =
+        QStringLiteral("0b") + hex2(mode) + password + hex2(restartcount) + hex2(restartcount >> 8);
+    sendsecret(CMD_PROJECTLOCK, payload);
+}
+
+void sendlink(const QString &masks)
+{
+    if (!ishextext(masks, 24))
+        return;
+    send(CMD_LINK, QStringLiteral("0C") + masks);
+}
+
+void sendstoreprogram(int program, const QString &name)
+{
+    if (!online() || !inrange(program, 1, 40) || !ishextext(name, 40))
+        return;
+    send(CMD_STORE, QStringLiteral("15") + hex2(program) + name);
+}
+
+void sendcopy(std::uint8_t source, std::uint8_t destination)
+{
+    if (!online() || channelindex(source) < 0 || channelindex(destination) < 0)
+        return;
+    send(CMD_COPY, QStringLiteral("02") + hex2(source) + hex2(destination));
+}
+
+void sendeqbypass(int view)
+{
+    const AppState *state = appstate();
+    if (!online() || (view != 0 && view != 1))
+        return;
+    const int channel = view == 0 ? state->peqchannel : state->geqchannel;
+    if (!inrange(channel, 0, kChannelCount - 1))
+        return;
+    send(CMD_EQBYPASS, QStringLiteral("02") + hex2(channelcode(channel)) +
+                           hex2(current()->bypass[size_t(channel)]));
+}
+
+void sendgainmute(int channel)
+{
+    if (!online() || appstate()->gainrefresh || !inrange(channel, 0, kChannelCount - 1))
+        return;
+    const GainRecord &g = current()->gains[size_t(channel)];
+    // The processor knows only 0 and 1; any other stored value means muted.
+    send(CMD_GAINMUTE, QStringLiteral("04") + hex2(channelcode(channel)) +
+                           hex2(g.mute != 0 ? 1 : 0) + hex2(g.gain) + hex2(g.gain >> 8));
+}
+
+void senddelay(int channel)
+{
+    if (!online() || appstate()->delayrefresh || !inrange(channel, 0, kChannelCount - 1))
+        return;
+    const DelayRecord &d = current()->delays[size_t(channel)];
+    send(CMD_DELAY, QStringLiteral("04") + hex2(channelcode(channel)) + hex2(d.low) + hex2(d.high) +
+                        hex2(((d.high >> 8) & 0xFF) | d.switchflag));
+}
+
+void sendlimiter(int channel)
+{
+    if (!online() || appstate()->limitrefresh || !inrange(channel, 0, kChannelCount - 1))
+        return;
+    const LimiterRecord &l = current()->limiters[size_t(channel)];
+    send(CMD_LIMITER, QStringLiteral("06") + hex2(channelcode(channel)) + hex2(l.mode) +
+                          hex2(l.threshold) + hex2(l.ratio) + hex2(l.attack) + hex2(l.release));
+}
+
+void sendpeqband(int channel, int band)
+{
+    if (!online() || appstate()->peqrefresh || !inrange(channel, 0, kChannelCount - 1) ||
+        !inrange(band, 0, kPeqBandCount - 1))
+        return;
+    const DeviceData *device = current();
+    const PeqBand &b = device->peq[size_t(channel)][size_t(band)];
+    // A phase band carries its phase value where the others carry the gain.
+    const int gain = (b.type & 0x0F) == 5 ? device->phase[size_t(channel)][size_t(band)] : b.gain;
+    send(CMD_PEQBAND, QStringLiteral("08") + hex2(channelcode(channel)) + hex2(band & 0x0F) +
+                          hex2(b.type) + hex2(b.freq) + hex2(b.freq >> 8) + hex2(gain) +
+                          hex2(gain >> 8) + hex2(40 - b.q));
+}
+
+void makegeqband(int channel, int band)
+{
+    if (!online() || appstate()->geqrefresh || !inrange(channel, 0, kChannelCount - 1) ||
+        !inrange(band, 0, kGeqBandCount - 1))
+        return;
+    const std::uint32_t word = current()->geq[size_t(channel)][size_t(band)];
+    send(CMD_GEQBAND, QStringLiteral("04") + hex2(channelcode(channel)) + hex2(band) +
+                          hex2(int(word & 0xFF)) + hex2(int((word >> 8) & 0xFF)));
+}
+
+void sendcrossover(int channel, int filter)
+{
+    if (!online() || !inrange(channel, kInputCount, kChannelCount - 1))
+        return;
+    const DeviceData *device = current();
+    const size_t output = size_t(channel - kInputCount);
+    const bool lowpass = filter == 1;
+    const FilterRecord &f = lowpass ? device->lowpass[output] : device->highpass[output];
+    send(CMD_CROSSOVER, QStringLiteral("05") + hex2(channelcode(channel)) + hex2(lowpass ? 1 : 0) +
+                            hex2(f.slope) + hex2(f.freq) + hex2(f.freq >> 8));
+}
+
+void sendoutlimiton(int output)
+{
+    if (!online() || !inrange(output, 0, kOutputCount - 1))
+        return;
+    QThread::msleep(50);
+    send(CMD_OUTLIMITON,
+         QStringLiteral("02") + hex2(0x10 + output) + hex2(current()->limiton[size_t(output)]));
+}
+
+void sendrouting(int output)
+{
+    if (!online() || !inrange(output, 1, kOutputCount))
+        return;
+    QThread::msleep(50);
+    send(CMD_ROUTING, QStringLiteral("02") + hex2(0x10 + output - 1) +
+                          hex2(current()->routing[size_t(output - 1)]));
+}
