@@ -1,0 +1,183 @@
+// mavrel-sim: simulated processors on a pseudo-terminal.
+//
+// Prints the slave path of the pseudo-terminal as the first line of
+// standard output, then answers the frames that a PC writes to that slave
+// as the hosted processors would. Runs until SIGTERM, SIGINT or SIGHUP, or
+// until the process that started it ends.
+
+#include "simline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+
+#include <QSet>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace
+{
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
+}
+
+bool parseDevice(const QString &text, uint8_t *model, uint8_t *id)
+{
+    static const QRegularExpression re(QStringLiteral("^(MAVREL|TOSKEN|BRIMOL):(\\d{1,2})$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    const int n = m.captured(2).toInt();
+    if (n < 1 || n > 32)
+        return false;
+    *model = sim::Processor::modelCode(m.captured(1));
+    *id = static_cast<uint8_t>(n);
+    return true;
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "mavrel-sim: %s\n", qPrintable(message));
+    return 2;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Do not outlive the test or shell that started us.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mavrel-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated processors on a pseudo-terminal.\n"
+                       "Prints the slave path as the first line of standard output and answers\n"
+                       "the frames written to it. Stops on SIGTERM, SIGINT or SIGHUP and when the\n"
+                       "process that started it ends; closing standard input does not stop it.\n"
+                       "Log lines: <HH:mm:ss.zzz> <sent|recv> <spaced hex of one frame>; the 8\n"
+                       "password bytes of lock frames are written as **."));
+    parser.addHelpOption();
+    const QCommandLineOption deviceOpt(
+        QStringLiteral("device"),
+        QStringLiteral("Host a processor: MAVREL, TOSKEN or BRIMOL and a decimal ID 1..32, "
+                       "e.g. MAVREL:1. Repeatable. Default: MAVREL:1."),
+        QStringLiteral("MODEL:ID"));
+    const QCommandLineOption linkOpt(QStringLiteral("link"),
+                                     QStringLiteral("Also make a symlink to the slave at PATH."),
+                                     QStringLiteral("PATH"));
+    const QCommandLineOption logOpt(QStringLiteral("log"),
+                                    QStringLiteral("Write every frame received and sent to FILE."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption pacingOpt(QStringLiteral("baud-pacing"),
+                                       QStringLiteral("Write no faster than 38400 baud."));
+    const QCommandLineOption muteOpt(
+        QStringLiteral("mute-report-every"),
+        QStringLiteral("Every MS milliseconds each processor sends its mute report (0x57)."),
+        QStringLiteral("MS"));
+    const QCommandLineOption splitOpt(
+        QStringLiteral("split-replies"),
+        QStringLiteral("Write each reply in three pieces 30 ms apart: the first 4 bytes, the "
+                       "rest but the last byte, the last byte."));
+    const QCommandLineOption mergeOpt(
+        QStringLiteral("merge-replies"),
+        QStringLiteral("Hold replies back and write them together: 3 at a time, or what has "
+                       "gathered 200 ms after the first."));
+    const QCommandLineOption dropOpt(QStringLiteral("drop-every"),
+                                     QStringLiteral("Leave out every Nth reply (N >= 1)."),
+                                     QStringLiteral("N"));
+    const QCommandLineOption silentOpt(QStringLiteral("silent"),
+                                       QStringLiteral("Receive and log, never answer."));
+    parser.addOptions(
+        {deviceOpt, linkOpt, logOpt, pacingOpt, muteOpt, splitOpt, mergeOpt, dropOpt, silentOpt});
+    parser.process(app);
+
+    if (!parser.positionalArguments().isEmpty())
+        return fail(
+            QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
+
+    sim::LineOptions options;
+    options.baudPacing = parser.isSet(pacingOpt);
+    options.splitReplies = parser.isSet(splitOpt);
+    options.mergeReplies = parser.isSet(mergeOpt);
+    options.silent = parser.isSet(silentOpt);
+    options.logPath = parser.value(logOpt);
+    if (parser.isSet(muteOpt)) {
+        bool ok = false;
+        options.muteReportEveryMs = parser.value(muteOpt).toInt(&ok);
+        if (!ok || options.muteReportEveryMs < 1)
+            return fail(QStringLiteral("--mute-report-every needs a number of milliseconds >= 1"));
+    }
+    if (parser.isSet(dropOpt)) {
+        bool ok = false;
+        options.dropEvery = parser.value(dropOpt).toInt(&ok);
+        if (!ok || options.dropEvery < 1)
+            return fail(QStringLiteral("--drop-every needs a number >= 1"));
+    }
+
+    sim::Line line(options);
+    QStringList devices = parser.values(deviceOpt);
+    if (devices.isEmpty())
+        devices << QStringLiteral("MAVREL:1");
+    QSet<QPair<uint8_t, uint8_t>> seen;
+    for (const QString &text : devices) {
+        uint8_t model = 0;
+        uint8_t id = 0;
+        if (!parseDevice(text, &model, &id))
+            return fail(
+                QStringLiteral("bad --device %1 (want MAVREL|TOSKEN|BRIMOL:1..32)").arg(text));
+        if (seen.contains({model, id}))
+            return fail(QStringLiteral("--device %1 given twice").arg(text));
+        seen.insert({model, id});
+        line.addProcessor(model, id);
+    }
+
+    QString error;
+    if (!line.open(&error))
+        return fail(error);
+
+    const QString linkPath = parser.value(linkOpt);
+    if (!linkPath.isEmpty()) {
+        const QFileInfo info(linkPath);
+        if (info.isSymLink())
+            ::unlink(QFile::encodeName(linkPath).constData());
+        if (::symlink(QFile::encodeName(line.slavePath()).constData(),
+                      QFile::encodeName(linkPath).constData()) != 0)
+            return fail(QStringLiteral("cannot make link %1: %2")
+                            .arg(linkPath, QString::fromLocal8Bit(strerror(errno))));
+    }
+
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return fail(QStringLiteral("pipe failed"));
+    struct sigaction sa = {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+    ::signal(SIGPIPE, SIG_IGN);
+    QSocketNotifier signalNotifier(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, &app,
+                     [] { QCoreApplication::quit(); });
+
+    std::printf("%s\n", qPrintable(line.slavePath()));
+    std::fflush(stdout);
+
+    const int rc = app.exec();
+    if (!linkPath.isEmpty() && QFileInfo(linkPath).isSymLink())
+        ::unlink(QFile::encodeName(linkPath).constData());
+    return rc;
+}
