@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -158,6 +159,19 @@ private slots:
         COMPARE_BYTES(pty.readBytes(11, 2000), QByteArray::fromHex("4455661801010002112233"));
         sim.stop();
         QVERIFY(!QFileInfo(link).isSymLink());
+    }
+
+    void portCanBeClosedAndReopened()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        for (int i = 0; i < 3; ++i) {
+            Pty pty(sim.slavePath());
+            QVERIFY(pty.isOpen());
+            QVERIFY(pty.write(pcFrame(0x18, 1, 0x01, {})));
+            COMPARE_BYTES(pty.readBytes(11, 2000), QByteArray::fromHex("4455661801010002112233"));
+        }
+        QVERIFY(sim.isRunning());
     }
 
     void findReply()
@@ -370,6 +384,207 @@ private slots:
         const int at = 9 + offset % 64;
         QVERIFY(at + bytes.size() <= 73);
         COMPARE_BYTES(reply.mid(at, bytes.size()), bytes);
+    }
+
+    void deviceLockTakesOnlyTheRightPassword()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        const QByteArray secret = QByteArray("abc").leftJustified(8, ' ');
+        const QByteArray wrong = QByteArray("abd").leftJustified(8, ' ');
+        auto lockReply = [&](uint8_t mode, const QByteArray &password) {
+            return request(sim, pty, pcFrame(0x18, 1, 0x10, char(mode) + password), 12);
+        };
+        // Verdict 01 accepted, 00 refused; sum 01 + 10 + 01 + verdict.
+        const QByteArray accepted = QByteArray::fromHex("445566180110010113112233");
+        const QByteArray refused = QByteArray::fromHex("445566180110010012112233");
+
+        COMPARE_BYTES(lockReply(0x82, secret), accepted);
+        QCOMPARE(uint8_t(request(sim, pty, pcFrame(0x18, 1, 0x02, {}), 18).at(8)), uint8_t(2));
+        // Locked: a second lock is refused, so is an unlock with a wrong one.
+        COMPARE_BYTES(lockReply(0x81, secret), refused);
+        COMPARE_BYTES(lockReply(0x00, wrong), refused);
+        QCOMPARE(uint8_t(request(sim, pty, pcFrame(0x18, 1, 0x02, {}), 18).at(8)), uint8_t(2));
+        COMPARE_BYTES(lockReply(0x00, secret), accepted);
+        QCOMPARE(uint8_t(request(sim, pty, pcFrame(0x18, 1, 0x02, {}), 18).at(8)), uint8_t(0));
+        // Unlocked: nothing to unlock; an unknown mode is refused.
+        COMPARE_BYTES(lockReply(0x00, secret), refused);
+        COMPARE_BYTES(lockReply(0x85, secret), refused);
+
+        // The log never shows the password bytes.
+        QVERIFY(sim.waitForLogLines(18));
+        QVERIFY(!sim.logText().contains(QLatin1String(secret.toHex(' '))));
+        const auto first = sim.logLines().at(0);
+        QVERIFY(first.masked);
+        COMPARE_BYTES(first.bytes.mid(8, 8), QByteArray(8, '\0'));
+    }
+
+    void projectLockKeepsRestartCount()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        const QByteArray secret("12345678");
+        auto lock = [&](uint8_t mode, const QByteArray &password, int count) {
+            QByteArray data = char(mode) + password;
+            data.append(char(count & 0xFF)).append(char(count >> 8));
+            return request(sim, pty, pcFrame(0x18, 1, 0x12, data), 12).mid(7, 1);
+        };
+        QCOMPARE(lock(0x01, secret, 300), QByteArray::fromHex("01"));
+        // Status: project lock 1, restart count 300 = 2c 01.
+        COMPARE_BYTES(request(sim, pty, pcFrame(0x18, 1, 0x02, {}), 18).mid(9, 3),
+                      QByteArray::fromHex("012c01"));
+        QCOMPARE(lock(0x00, "87654321", 0), QByteArray::fromHex("00"));
+        QCOMPARE(lock(0x00, secret, 0), QByteArray::fromHex("01"));
+        COMPARE_BYTES(request(sim, pty, pcFrame(0x18, 1, 0x02, {}), 18).mid(9, 3),
+                      QByteArray::fromHex("000000"));
+    }
+
+    void programsStoreRecallNameDelete()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        auto name = [&](int p) {
+            return request(sim, pty, pcFrame(0x18, 1, 0x64, QByteArray(1, char(p))), 33);
+        };
+        const QByteArray blanks(20, ' ');
+        // User program 7 is empty, preset 31 exists.
+        COMPARE_BYTES(name(7).mid(7, 22), QByteArray::fromHex("0700") + blanks);
+        COMPARE_BYTES(name(31).mid(7, 22),
+                      QByteArray::fromHex("1f01") + QByteArray("PRESET 01").leftJustified(20, ' '));
+        // A recall of an empty program is not answered.
+        QVERIFY(pty.write(pcFrame(0x18, 1, 0x62, QByteArray::fromHex("07"))));
+        QVERIFY(pty.drain(250).isEmpty());
+
+        // Edit the gain of IN-A, store as 7 "LIVE", edit again, recall 7.
+        const QByteArray liveName = QByteArray("LIVE").leftJustified(20, ' ');
+        QCOMPARE(
+            request(sim, pty, pcFrame(0x18, 1, 0x50, QByteArray::fromHex("00002c01")), 11).size(),
+            11);
+        const QByteArray stored =
+            request(sim, pty, pcFrame(0x18, 1, 0x63, QByteArray::fromHex("07") + liveName), 12);
+        QCOMPARE(uint8_t(stored.at(5)), uint8_t(0x63));
+        const QByteArray named = name(7);
+        QCOMPARE(named.size(), 33); // 11 + 22
+        COMPARE_BYTES(named.mid(7, 22), QByteArray::fromHex("0701") + liveName);
+        QCOMPARE(uint8_t(named.at(29)), replySum(named));
+        request(sim, pty, pcFrame(0x18, 1, 0x50, QByteArray::fromHex("0001ff00")), 11);
+        QCOMPARE(request(sim, pty, pcFrame(0x18, 1, 0x62, QByteArray::fromHex("07")), 12).size(),
+                 12);
+        // The working program is program 7 again: its name and IN-A's gain.
+        const QByteArray block0 =
+            request(sim, pty, pcFrame(0x18, 1, 0x61, QByteArray::fromHex("0000")), 77);
+        COMPARE_BYTES(block0.mid(9 + 1, 20), liveName);
+        COMPARE_BYTES(block0.mid(9 + 21, 3), QByteArray::fromHex("002c01"));
+        // The status names the running program.
+        QCOMPARE(uint8_t(request(sim, pty, pcFrame(0x18, 1, 0x02, {}), 18).at(12)), uint8_t(7));
+
+        // Delete 7: its name is gone.
+        QCOMPARE(request(sim, pty, pcFrame(0x18, 1, 0x66, QByteArray::fromHex("07")), 12).size(),
+                 12);
+        COMPARE_BYTES(name(7).mid(7, 22), QByteArray::fromHex("0700") + blanks);
+    }
+
+    void writeBlocksMakeAProgram()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        // Block 0 of program 12 with the name "FROM PC" and flag 01.
+        QByteArray block = FactoryBlock0;
+        block.replace(1, 20, QByteArray("FROM PC").leftJustified(20, ' '));
+        const QByteArray ack =
+            request(sim, pty, pcFrame(0x18, 1, 0x60, QByteArray::fromHex("0c00") + block), 13);
+        // Reply: program and block; sum 01 + 60 + 02 + 0c + 00 = 6f.
+        COMPARE_BYTES(ack, QByteArray::fromHex("44556618016002"
+                                               "0c00"
+                                               "6f112233"));
+        COMPARE_BYTES(
+            request(sim, pty, pcFrame(0x18, 1, 0x61, QByteArray::fromHex("0c00")), 77).mid(9, 64),
+            block);
+        COMPARE_BYTES(
+            request(sim, pty, pcFrame(0x18, 1, 0x64, QByteArray::fromHex("0c")), 33).mid(7, 22),
+            QByteArray::fromHex("0c01") + QByteArray("FROM PC").leftJustified(20, ' '));
+    }
+
+    void resetClearsUserPrograms()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        const QByteArray name = QByteArray("X").leftJustified(20, ' ');
+        request(sim, pty, pcFrame(0x18, 1, 0x63, QByteArray::fromHex("03") + name), 12);
+        request(sim, pty, pcFrame(0x18, 1, 0x50, QByteArray::fromHex("10000000")), 11);
+        COMPARE_BYTES(request(sim, pty, pcFrame(0x18, 1, 0x65, {}), 11),
+                      QByteArray::fromHex("4455661801650066112233"));
+        COMPARE_BYTES(
+            request(sim, pty, pcFrame(0x18, 1, 0x64, QByteArray::fromHex("03")), 33).mid(7, 2),
+            QByteArray::fromHex("0300"));
+        COMPARE_BYTES(
+            request(sim, pty, pcFrame(0x18, 1, 0x61, QByteArray::fromHex("0000")), 77).mid(9, 64),
+            FactoryBlock0);
+    }
+
+    void copyChannel()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        // OUT1's limiter and crossover edited, then OUT1 copied onto OUT2.
+        request(sim, pty, pcFrame(0x18, 1, 0x30, QByteArray::fromHex("100340050a02")), 11);
+        request(sim, pty, pcFrame(0x18, 1, 0x23, QByteArray::fromHex("1000035000")), 11);
+        QCOMPARE(request(sim, pty, pcFrame(0x18, 1, 0x55, QByteArray::fromHex("1011")), 11).size(),
+                 11);
+        // Limiter of OUT2 at 1561 + 25 = 1586 (block 24, offset 50); its
+        // crossover at 1461 + 6 = 1467 (block 22, offset 59).
+        COMPARE_BYTES(request(sim, pty, pcFrame(0x18, 1, 0x61, QByteArray::fromHex("0018")), 77)
+                          .mid(9 + 50, 5),
+                      QByteArray::fromHex("0340050a02"));
+        COMPARE_BYTES(request(sim, pty, pcFrame(0x18, 1, 0x61, QByteArray::fromHex("0016")), 77)
+                          .mid(9 + 59, 3),
+                      QByteArray::fromHex("035000"));
+        // An input is not copied onto an output.
+        QVERIFY(pty.write(pcFrame(0x18, 1, 0x55, QByteArray::fromHex("0010"))));
+        QVERIFY(pty.drain(250).isEmpty());
+    }
+
+    void logoSlicesAreAcknowledged()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        for (int slice = 0; slice <= 10; ++slice) {
+            const QByteArray reply = request(
+                sim, pty, pcFrame(0x18, 1, 0x13, char(slice) + QByteArray(48, char(0xa5))), 12);
+            QCOMPARE(reply.size(), 12);
+            QCOMPARE(uint8_t(reply.at(5)), uint8_t(0x13));
+            QCOMPARE(int(reply.at(7)), slice);
+            QCOMPARE(uint8_t(reply.at(8)), replySum(reply));
+        }
+        QVERIFY(pty.write(pcFrame(0x18, 1, 0x13, char(11) + QByteArray(48, '\0'))));
+        QVERIFY(pty.drain(250).isEmpty());
+    }
+
+    void metersChangeAndMutedChannelsAreDark()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        // Unmute IN-A; the factory program mutes every channel.
+        request(sim, pty, pcFrame(0x18, 1, 0x50, QByteArray::fromHex("00009001")), 11);
+        QSet<int> seen;
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray reply = request(sim, pty, pcFrame(0x18, 1, 0x56, {}), 23);
+            QCOMPARE(reply.size(), 23); // 11 + 12
+            QCOMPARE(uint8_t(reply.at(6)), uint8_t(12));
+            QCOMPARE(uint8_t(reply.at(19)), replySum(reply));
+            QVERIFY(uint8_t(reply.at(7)) <= 60);
+            seen.insert(reply.at(7));
+            COMPARE_BYTES(reply.mid(8, 11), QByteArray(11, '\0'));
+        }
+        QVERIFY2(seen.size() > 1, "the level of IN-A never changed");
     }
 
     void faultSilent()

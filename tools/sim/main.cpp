@@ -63,13 +63,18 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("mavrel-sim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Simulated processors on a pseudo-terminal.\n"
-                       "Prints the slave path as the first line of standard output and answers\n"
-                       "the frames written to it. Stops on SIGTERM, SIGINT or SIGHUP and when the\n"
-                       "process that started it ends; closing standard input does not stop it.\n"
-                       "Log lines: <HH:mm:ss.zzz> <sent|recv> <spaced hex of one frame>; the 8\n"
-                       "password bytes of lock frames are written as **."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated processors on a pseudo-terminal.\n"
+        "Prints the slave path as the first line of standard output and answers\n"
+        "the frames written to it. Stops on SIGTERM, SIGINT or SIGHUP and when the\n"
+        "process that started it ends; closing standard input does not stop it.\n"
+        "Log lines: <HH:mm:ss.zzz> <sent|recv> <spaced hex of one frame>; recv is a\n"
+        "frame from the PC, sent one from a processor; the 8 password bytes of lock\n"
+        "frames are written as **.\n"
+        "Each processor starts with the factory program running, user programs 1..30\n"
+        "empty, presets 31..40 named \"PRESET 01\"..\"PRESET 10\", no locks. Only the\n"
+        "addressed processor answers; a request with a bad checksum, a wrong length\n"
+        "or a value out of range, and a recall of an empty program, get no answer."));
     parser.addHelpOption();
     const QCommandLineOption deviceOpt(
         QStringLiteral("device"),
