@@ -8,6 +8,7 @@
 #include "programs/dialogdevicelock.h"
 #include "programs/dialoglink.h"
 #include "programs/dialogstr.h"
+#include "serial/showcomdlg.h"
 
 #include "ui_formtoolbutton.h"
 
@@ -133,7 +134,7 @@ void FormToolButton::on_btnLock_clicked()
 
 void FormToolButton::on_btnHelp_clicked()
 {
-    // Hidden button: the serial-port dialog opener is wired with that dialog.
+    showcomdlg();
 }
 
 void FormToolButton::on_Save_Button_clicked()

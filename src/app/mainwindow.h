@@ -1,0 +1,139 @@
+#pragma once
+// The program's one top-level window and its switchboard: menus, the
+// device-button column, the tool bar, the seven views as frameless
+// sub-windows of the document area, and the status strip. It turns replies
+// into store contents and reply flags and tells the views to refill
+// themselves (the update-view signals) or to redraw their lock overlays.
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+
+class FormChTool;
+class FormDelay;
+class FormEq;
+class FormGain;
+class FormGeq;
+class FormLimit;
+class FormMainView;
+class FormSetView;
+class FormToolButton;
+class QCloseEvent;
+
+namespace Ui
+{
+class MainWindow;
+}
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    using byte = std::uint8_t;
+
+    MainWindow();
+    ~MainWindow() override;
+
+    // Called by the main window's own slots and by the connect reply: the
+    // tool bar's connect button, comshow and btnonlinetype follow the
+    // current device's online flag.
+    void refreshonlinestatus();
+
+    // The views, for the code that talks to them directly.
+    FormMainView *formmainview() const { return m_mainview; }
+    FormGain *formgain() const { return m_gain; }
+    FormDelay *formdelay() const { return m_delay; }
+    FormGeq *formgeq() const { return m_geq; }
+    FormEq *formeq() const { return m_eq; }
+    FormLimit *formlimit() const { return m_limit; }
+    FormSetView *formsetview() const { return m_setview; }
+    FormChTool *formchtool() const;
+    FormToolButton *formtoolbutton() const;
+
+signals:
+    void updatemainview(int guitype);
+    void updategainview(int guitype);
+    void updatedelayview(int guitype);
+    void updategeqview(int guitype);
+    void updatepeqview(int guitype);
+    void updatelimitview(int guitype);
+    void updateguibtns(int btnnum);
+    void updatesetview();
+    void refprogram();
+    void updatemainlock();
+    void updategainlock();
+    void updatedelaylock();
+    void updategeqlock();
+    void updatelimitlock();
+    void updatepeqlock();
+
+public slots:
+    // Makes the device of the AppState's model code and ID current and tells
+    // every view to refill itself. A pair that names no registered device
+    // leaves the current store as it is.
+    void startgui();
+    void finddevice();
+    void findcomok(byte guitype, byte guitypeid);
+    void readprogramname(const QString &strall);
+    void loadcurprogramdata(const QString &strall);
+    void connectdevice();
+    void connectok(const QString &strdata);
+    void cutconnect();
+    void set232();
+    // Add a device by hand: MAVREL, TOSKEN, BRIMOL.
+    void addnewbtns();
+    void addnewbtnsqrd();
+    void addnewbtnsfnw();
+    void writeok(const QString &str);
+    void muterevok(const QString &str);
+
+    // Reply flags polled by the views and dialogs that sent a request.
+    void loadcurprogramisready();
+    void loadcurprogram1to25isokflag();
+    void loadwritecurprogram1to25isokflag();
+    void loadcopy();
+    void loadname();
+    void getgainisok();
+    void lockreturn(bool value);
+    void logreturn();
+
+    void sethelp();
+    void setabout();
+
+private slots:
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+    void on_pushButton_3_clicked();
+    void on_pushButton_5_clicked();
+    void on_pushButton_6_clicked();
+    void on_pushButton_7_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void addnewdevice(byte modelcode);
+    byte &nextid(byte modelcode);
+
+    Ui::MainWindow *ui;
+
+    byte m_nextmavrel = 1;
+    byte m_nexttosken = 1;
+    byte m_nextbrimol = 1;
+    int m_handadded = 0;
+
+    FormMainView *m_mainview = nullptr;
+    FormGain *m_gain = nullptr;
+    FormDelay *m_delay = nullptr;
+    FormGeq *m_geq = nullptr;
+    FormEq *m_eq = nullptr;
+    FormLimit *m_limit = nullptr;
+    FormSetView *m_setview = nullptr;
+};
+
+class QDialog;
+// The about box, created in main as a child of the main window (nullptr
+// before and after).
+QDialog *aboutdlg();
+void setaboutdlg(QDialog *dialog);

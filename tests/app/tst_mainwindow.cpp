@@ -1,0 +1,293 @@
+// The main window: its form, the seven sub-windows, the menus, adding
+// devices by hand and making one current, which refills every view.
+#include "testmain.h"
+
+#include "scripteddialogs.h"
+
+#include "app/formchtool.h"
+#include "app/formtoolbutton.h"
+#include "app/mainwindow.h"
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "protocol/comctrl.h"
+#include "views/gaindelay/formgain.h"
+#include "views/geq/formgeq.h"
+#include "views/peq/formeq.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<CComCtrl> ctrl;
+    std::unique_ptr<DeviceRegistry> registry;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<MainWindow> window;
+
+    template <typename T> T *child(const char *name) const
+    {
+        T *w = window->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("missing child %s", name);
+        return w;
+    }
+    void trigger(const char *action) { child<QAction>(action)->trigger(); }
+
+private slots:
+    void init()
+    {
+        mavreltest::failOnWarnings();
+        ctrl = std::make_unique<CComCtrl>();
+        setcomctrl(ctrl.get());
+        registry = std::make_unique<DeviceRegistry>();
+        setdeviceregistry(registry.get());
+        state = std::make_unique<AppState>();
+        setappstate(state.get());
+        window = std::make_unique<MainWindow>();
+        window->show();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        setappstate(nullptr);
+        state.reset();
+        setdeviceregistry(nullptr);
+        registry.reset();
+        setcomctrl(nullptr);
+        ctrl.reset();
+    }
+
+    void form()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("ZR-MAVREL-GUI"));
+        QCOMPARE(window->size(), QSize(1014, 708));
+        QCOMPARE(window->minimumSize(), QSize(1014, 708));
+        QCOMPARE(window->maximumSize(), QSize(1014, 708));
+        QCOMPARE(child<QLabel>("comshow")->text(), QStringLiteral("DisConnect"));
+        QCOMPARE(child<QMdiArea>("mdiArea")->geometry(), QRect(90, 45, 1014, 591));
+        QCOMPARE(child<FormChTool>("formchtool")->geometry(), QRect(0, 0, 85, 684));
+        QCOMPARE(child<FormToolButton>("formtoolbutton")->geometry(), QRect(95, 5, 470, 43));
+        for (int k = 0; k < FormChTool::kButtonCount; ++k)
+            QVERIFY(window->formchtool()->button(k)->isHidden());
+        const char *viewButtons[] = {"pushButton",   "pushButton_2", "pushButton_3",
+                                     "pushButton_5", "pushButton_6", "pushButton_7"};
+        for (const char *name : viewButtons) {
+            auto *b = child<QPushButton>(name);
+            QVERIFY(b->isCheckable() && b->autoExclusive() && b->text().isEmpty());
+            QCOMPARE(b->parentWidget()->objectName(), QStringLiteral("widgetstatus"));
+        }
+        QCOMPARE(child<QPushButton>("btnonlinetype")->geometry(), QRect(832, 17, 92, 30));
+    }
+
+    void subwindows()
+    {
+        const QList<QMdiSubWindow *> subs =
+            child<QMdiArea>("mdiArea")->subWindowList(QMdiArea::CreationOrder);
+        const QStringList titles = {"Main Control View", "Gain View",  "Delay View",     "GEQ View",
+                                    "PEQ View",          "Limit View", "Set Device View"};
+        QCOMPARE(subs.size(), 7);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(subs.at(i)->widget()->windowTitle(), titles.at(i));
+            QVERIFY(subs.at(i)->windowFlags() & Qt::FramelessWindowHint);
+        }
+        QVERIFY(subs.at(0)->isVisible());
+        QVERIFY(subs.at(0)->isMaximized());
+        for (int i = 1; i < 7; ++i)
+            QVERIFY2(subs.at(i)->isHidden(), qPrintable(titles.at(i)));
+        QCOMPARE(state->subwindows[ViewMain].data(), subs.at(0));
+        QCOMPARE(state->subwindows[ViewGain].data(), subs.at(1));
+        QCOMPARE(state->subwindows[ViewDelay].data(), subs.at(2));
+        QCOMPARE(state->subwindows[ViewGeq].data(), subs.at(3));
+        QCOMPARE(state->subwindows[ViewPeq].data(), subs.at(4));
+        QCOMPARE(state->subwindows[ViewLimit].data(), subs.at(5));
+        QCOMPARE(state->subwindows[ViewSet].data(), subs.at(7 - 1));
+        QVERIFY(state->curdevice);
+
+        // The status strip raises a detail view; the overview comes back.
+        child<QPushButton>("pushButton_3")->click();
+        QVERIFY(subs.at(2)->isVisible());
+        QCOMPARE(child<QMdiArea>("mdiArea")->activeSubWindow(), subs.at(2));
+        child<QPushButton>("pushButton")->click();
+        QCOMPARE(child<QMdiArea>("mdiArea")->activeSubWindow(), subs.at(0));
+    }
+
+    void menus()
+    {
+        QMenuBar *bar = window->findChild<QMenuBar *>(QStringLiteral("menuBar"));
+        QVERIFY(bar);
+        QStringList titles;
+        for (QAction *a : bar->actions())
+            titles << a->text();
+        QCOMPARE(titles, QStringList({"", " File", "Device", "Remote", "Help"}));
+        const auto entries = [this](const char *menu) {
+            QStringList out;
+            for (QAction *a : child<QMenu>(menu)->actions())
+                out << a->text();
+            return out;
+        };
+        QCOMPARE(entries("menuTools"), QStringList());
+        QCOMPARE(entries("menuFile"),
+                 QStringList({"Add New MAVREL", "Add New TOSKEN", "Add New BRIMOL"}));
+        QCOMPARE(entries("menuView"), QStringList({"Find Online"}));
+        QCOMPARE(entries("menuEdit"), QStringList({"RS232", "No Connection"}));
+        QCOMPARE(entries("menuHelp"), QStringList({"Help", "About"}));
+        QCOMPARE(child<QAction>("actionZIRPAC")->toolTip(),
+                 QStringLiteral("<html><head/><body><p><span style=\" "
+                                "color:#ffffff;\">Add New MAVREL</span></p></body></html>"));
+        const char *unlisted[] = {"actionOpen_perset", "actionQuit", "actionRS485", "actionTCP_IP",
+                                  "actionConnect"};
+        for (const char *name : unlisted)
+            QVERIFY(child<QAction>(name)->associatedObjects().size() == 0);
+        QVERIFY(child<QAction>("actionRS232")->isCheckable());
+        QVERIFY(!child<QAction>("actionRS232")->isChecked());
+    }
+
+    void geqBypassAllGoesNowhere()
+    {
+        // disconnect() reports whether there was a connection to break.
+        QVERIFY(!QObject::disconnect(window->formgeq(), &FormGeq::geqbypassalltomain, nullptr,
+                                     nullptr));
+        QVERIFY(QObject::disconnect(window.get(), &MainWindow::updategainview, window->formgain(),
+                                    &FormGain::updategainview));
+        QVERIFY(QObject::disconnect(window->formeq(), &FormEq::sendtogainview, window->formgain(),
+                                    &FormGain::messgeformpeq));
+    }
+
+    void handAddedDevicesAreSelected()
+    {
+        QSignalSpy mainview(window.get(), &MainWindow::updatemainview);
+        QSignalSpy views[] = {
+            QSignalSpy(window.get(), &MainWindow::updategainview),
+            QSignalSpy(window.get(), &MainWindow::updatedelayview),
+            QSignalSpy(window.get(), &MainWindow::updategeqview),
+            QSignalSpy(window.get(), &MainWindow::updatepeqview),
+            QSignalSpy(window.get(), &MainWindow::updatelimitview),
+        };
+        QSignalSpy setview(window.get(), &MainWindow::updatesetview);
+        trigger("actionZIRPAC");
+        trigger("actionZIRPAC");
+        trigger("actionQUARDE");
+        FormChTool *column = window->formchtool();
+        QCOMPARE(column->button(0)->text(), QStringLiteral("MAVREL:01"));
+        QCOMPARE(column->button(1)->text(), QStringLiteral("MAVREL:02"));
+        QCOMPARE(column->button(2)->text(), QStringLiteral("TOSKEN:01"));
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(column->button(k)->isVisible());
+            QCOMPARE(column->button(k)->styleSheet(), QStringLiteral("color:RGB(200,200,200);"));
+        }
+        QVERIFY(column->button(3)->isHidden());
+        QVERIFY(column->button(2)->isChecked());
+        QCOMPARE(state->curmodel, std::uint8_t(22));
+        QCOMPARE(state->curid, std::uint8_t(1));
+        QCOMPARE(state->curdevice, finddevicedata(22, 1));
+        QCOMPARE(registry->count(), 3);
+
+        // Every addition selected its device: three refills of every view.
+        QCOMPARE(mainview.count(), 3);
+        QCOMPARE(mainview.last().at(0).toInt(), 1);
+        for (QSignalSpy &spy : views) {
+            QCOMPARE(spy.count(), 3);
+            QCOMPARE(spy.last().at(0).toInt(), 1);
+        }
+        QCOMPARE(setview.count(), 3);
+        QCOMPARE(child<QLabel>("comshow")->text(), QStringLiteral("Disconnect"));
+        QCOMPARE(child<QPushButton>("btnonlinetype")->styleSheet(),
+                 QStringLiteral("background-image:url(:/buttons/skin/aoutline.png);"));
+        QVERIFY(!state->gainrefresh && !state->delayrefresh && !state->geqrefresh &&
+                !state->peqrefresh && !state->limitrefresh);
+
+        // Selecting the first MAVREL refills every view for that model.
+        QTest::mouseClick(column->button(0), Qt::LeftButton);
+        QCOMPARE(state->curdevice, finddevicedata(24, 1));
+        QCOMPARE(mainview.count(), 4);
+        QCOMPARE(mainview.last().at(0).toInt(), 0);
+        for (QSignalSpy &spy : views)
+            QCOMPARE(spy.last().at(0).toInt(), 0);
+    }
+
+    // A device found on the line holds slot 0: the next hand-added device
+    // is selected by its own button, not by the hand-added count.
+    void handAddSelectsTheNewButton()
+    {
+        window->findcomok(24, 1);
+        QCOMPARE(window->formchtool()->button(0)->text(), QStringLiteral("MAVREL:01"));
+        QCOMPARE(window->formchtool()->button(0)->styleSheet(),
+                 QStringLiteral("color:RGB(0,200,200);"));
+        trigger("actionZIRPAC");
+        QCOMPARE(window->formchtool()->button(1)->text(), QStringLiteral("MAVREL:02"));
+        QVERIFY(window->formchtool()->button(1)->isChecked());
+        QCOMPARE(state->curid, std::uint8_t(2));
+        QCOMPARE(state->curdevice, finddevicedata(24, 2));
+    }
+
+    void thirteenSlotsAtMost()
+    {
+        for (int i = 0; i < 14; ++i)
+            trigger("actionFENLOW");
+        QCOMPARE(registry->count(), 13);
+        QCOMPARE(window->formchtool()->button(12)->text(), QStringLiteral("BRIMOL:0d"));
+    }
+
+    void unknownPairKeepsTheCurrentStore()
+    {
+        DeviceData *first = state->curdevice;
+        QVERIFY(first);
+        state->curid = 0; // nothing selected yet
+        window->startgui();
+        QCOMPARE(state->curdevice, first);
+
+        QSignalSpy mainview(window.get(), &MainWindow::updatemainview);
+        state->curmodel = 7;
+        window->startgui();
+        QCOMPARE(state->curdevice, first);
+        QCOMPARE(mainview.count(), 0);
+    }
+
+    void setViewButtonOffline()
+    {
+        ScriptedDialogs dialogs;
+        child<QPushButton>("pushButton_7")->click();
+        QCOMPARE(dialogs.boxes().size(), 1);
+        QCOMPARE(dialogs.boxes().at(0).kind, ScriptedDialogs::Kind::Critical);
+        QCOMPARE(dialogs.boxes().at(0).parent, window.get());
+        QCOMPARE(dialogs.boxes().at(0).title, QStringLiteral("Refresh Program Failed"));
+        QCOMPARE(dialogs.boxes().at(0).text,
+                 QStringLiteral("Can't Refresh Program List\nPlease Connect First"));
+        QVERIFY(state->subwindows[ViewSet]->isVisible());
+    }
+
+    void helpWithoutTheFileDoesNothing()
+    {
+        QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/MAVREL.chm"));
+        window->sethelp(); // no warning, no box
+    }
+
+    void replyFlags()
+    {
+        DeviceData *d = state->curdevice;
+        window->loadcopy();
+        window->loadname();
+        window->lockreturn(true);
+        window->lockreturn(false);
+        window->logreturn();
+        window->logreturn();
+        QCOMPARE(d->loadcopy, std::uint8_t(1));
+        QCOMPARE(d->loadname, std::uint8_t(1));
+        QCOMPARE(d->lockresult, std::uint8_t(0));
+        QCOMPARE(state->logoacks, 2);
+    }
+};
+
+MAVREL_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
