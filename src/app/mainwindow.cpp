@@ -6,6 +6,7 @@
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/models.h"
+#include "device/serializers.h"
 #include "overview/formmainview.h"
 #include "programs/formsetview.h"
 #include "protocol/comctrl.h"
@@ -169,6 +170,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (CComCtrl *ctrl = comctrl()) {
         MySerialPort *port = ctrl->serialport();
         if (port && port->isopen()) {
+            disconnectall();
             port->flush(kGoodbyeFlushMs);
         }
         if (port)

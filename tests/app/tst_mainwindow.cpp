@@ -10,6 +10,8 @@
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "protocol/comctrl.h"
+#include "serial/comports.h"
+#include "serial/portsearch.h"
 #include "views/gaindelay/formgain.h"
 #include "views/geq/formgeq.h"
 #include "views/peq/formeq.h"
@@ -23,7 +25,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <QDeadlineTimer>
+
 #include <memory>
+
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
 class TestMainWindow : public QObject
 {
@@ -271,6 +280,50 @@ private slots:
     {
         QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/MAVREL.chm"));
         window->sethelp(); // no warning, no box
+    }
+
+    // Closing the window tells every known processor goodbye while the port
+    // is still open, lets the frames reach the line, then closes the port.
+    void closingSaysGoodbye()
+    {
+        int master = -1;
+        int slave = -1;
+        char name[256] = {};
+        QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+        termios raw{};
+        ::tcgetattr(slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave, TCSANOW, &raw);
+        setcurrentcom(QString::fromLocal8Bit(name));
+        QVERIFY(portsearch::opendevicecom(*ctrl->serialport()));
+        ctrl->setportopen(true);
+        ctrl->setportname(QString::fromLocal8Bit(name));
+        trigger("actionZIRPAC");
+        trigger("actionQUARDE");
+        trigger("actionQUARDE");
+
+        QVERIFY(window->close());
+        QVERIFY(!ctrl->serialport()->isopen());
+        QVERIFY(!ctrl->portopen());
+        QVERIFY(ctrl->portname().isEmpty());
+
+        QByteArray got;
+        const QByteArray want = QByteArray::fromHex("112233 18 01 03 00 04 445566"
+                                                    "112233 16 01 03 00 04 445566"
+                                                    "112233 16 02 03 00 05 445566");
+        QDeadlineTimer deadline(2000);
+        while (got.size() < want.size() && !deadline.hasExpired()) {
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0) {
+                char buf[256];
+                const ssize_t n = ::read(master, buf, sizeof buf);
+                if (n > 0)
+                    got.append(buf, static_cast<int>(n));
+            }
+        }
+        ::close(slave);
+        ::close(master);
+        QCOMPARE(got.toHex(' '), want.toHex(' '));
     }
 
     void replyFlags()
