@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -55,7 +56,13 @@ private:
 private slots:
     void init()
     {
-        mavreltest::failOnWarnings();
+        // Without the compiled-in skin the style sheets name images that
+        // are not there; every other warning still fails.
+        if (QFile::exists(QStringLiteral(":/style/style.txt")))
+            mavreltest::failOnWarnings();
+        else
+            QTest::failOnWarning(
+                QRegularExpression(QStringLiteral("^(?!Could not create pixmap from :/).*")));
         ctrl = std::make_unique<CComCtrl>();
         setcomctrl(ctrl.get());
         registry = std::make_unique<DeviceRegistry>();
