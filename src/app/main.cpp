@@ -2,6 +2,7 @@
 
 int main(int argc, char *argv[])
 {
+    Q_INIT_RESOURCE(skin);
     QApplication app(argc, argv);
     return 0;
 }

@@ -1,3 +1,8 @@
 // Compiled-in resources live in a static library: the linker drops them
 // unless something names their initialiser.
-void mavrelTestInitResources() {}
+#include <QtGlobal>
+
+void mavrelTestInitResources()
+{
+    Q_INIT_RESOURCE(skin);
+}
