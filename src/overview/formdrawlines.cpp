@@ -1,5 +1,8 @@
 #include "overview/formdrawlines.h"
 
+#include "device/appstate.h"
+#include "device/devicedata.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -70,10 +73,13 @@ FormDrawLines::FormDrawLines(QWidget *parent) : QWidget(parent)
     resize(115, 571);
 }
 
-void FormDrawLines::setRouteSource(RouteSource source)
+bool FormDrawLines::currentDeviceRoutes(int input, int output)
 {
-    m_source = std::move(source);
-    update();
+    const AppState *state = appstate();
+    if (!state || !state->curdevice || input < 0 || input >= inputCount || output < 0 ||
+        output >= outputCount)
+        return false;
+    return state->curdevice->routinglines[input][output] != 0;
 }
 
 FormDrawLines::Route FormDrawLines::route(int input, int output)
@@ -120,5 +126,5 @@ void FormDrawLines::paintRoutes(QPainter &painter, const RouteSource &source)
 void FormDrawLines::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintRoutes(painter, m_source);
+    paintRoutes(painter, &FormDrawLines::currentDeviceRoutes);
 }

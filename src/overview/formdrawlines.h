@@ -17,8 +17,7 @@ class FormDrawLines : public QWidget
 {
     Q_OBJECT
 public:
-    // Answers whether input 0..3 (A..D) feeds output 0..7 (OUT1..OUT8),
-    // read afresh on every paint.
+    // Answers whether input 0..3 (A..D) feeds output 0..7 (OUT1..OUT8).
     using RouteSource = std::function<bool(int input, int output)>;
 
     // One route in the strip's own pixel coordinates.
@@ -33,21 +32,19 @@ public:
 
     explicit FormDrawLines(QWidget *parent = nullptr);
 
-    // Where the painter reads the routing-line flags. Without a source the
-    // strip paints nothing.
-    void setRouteSource(RouteSource source);
-
     // Geometry of the route from input (0..3) to output (0..7).
     static Route route(int input, int output);
     static QColor inputColour(int input);
+
+    // The routing-line flags of the current device, read at each call;
+    // nothing is routed while no device is current.
+    static bool currentDeviceRoutes(int input, int output);
 
     // Draws every route that the source reports, inputs A to D in turn, so
     // that later inputs lie over earlier ones where lines cross.
     static void paintRoutes(QPainter &painter, const RouteSource &source);
 
 protected:
+    // Draws the routing-line flags of the current device as they are now.
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    RouteSource m_source;
 };

@@ -1,5 +1,7 @@
 // The routing-line painter: route geometry, colours, drawing order and what
 // reaches the pixels.
+#include "device/appstate.h"
+#include "device/devicedata.h"
 #include "overview/formdrawlines.h"
 #include "testmain.h"
 
@@ -275,19 +277,23 @@ private slots:
         QCOMPARE(ops[0].rect, QRectF(3, 180, 10, 6));
     }
 
-    void widgetPaintsTheFlagsOfEachPaint()
+    void widgetPaintsTheCurrentDeviceAtEachPaint()
     {
-        Flags flags{};
         FormDrawLines strip;
+        QVERIFY2(paintedArea(renderStrip(strip)).isNull(), "no application state");
+
+        AppState state;
+        setappstate(&state);
+        DeviceData device;
+        for (auto &input : device.routinglines)
+            input.fill(0);
+        QVERIFY2(paintedArea(renderStrip(strip)).isNull(), "no current device");
+
+        state.curdevice = &device;
+        QVERIFY2(paintedArea(renderStrip(strip)).isNull(), "no flag: the background shows");
+
+        device.routinglines[2][4] = 1; // read afresh on the next paint
         QImage image = renderStrip(strip);
-        QVERIFY2(paintedArea(image).isNull(), "no source: the background shows through");
-
-        strip.setRouteSource(sourceOf(flags));
-        image = renderStrip(strip);
-        QVERIFY2(paintedArea(image).isNull(), "no flag: the background shows through");
-
-        flags[2][4] = true; // read afresh on the next paint
-        image = renderStrip(strip);
         const QRect area = paintedArea(image);
         QVERIFY2(QRect(13, 311, 94, 27).contains(area), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                        .arg(area.x())
@@ -298,6 +304,18 @@ private slots:
         const QColor mid = image.pixelColor(50, 315);
         QVERIFY(mid.alpha() > 0);
         QVERIFY(mid.red() > 200 && mid.green() < 40 && mid.blue() < 40);
+
+        // Another device made current: its flags are drawn, not the last ones.
+        DeviceData other;
+        for (auto &input : other.routinglines)
+            input.fill(0);
+        other.routinglines[0][7] = 1; // A to OUT8, whatever the model
+        state.curdevice = &other;
+        image = renderStrip(strip);
+        QVERIFY(QRect(2, 179, 107, 350).contains(paintedArea(image)));
+        QVERIFY(image.pixelColor(47, 400).alpha() > 0);
+        QCOMPARE(image.pixelColor(50, 315).alpha(), 0);
+        setappstate(nullptr);
     }
 };
 
