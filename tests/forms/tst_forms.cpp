@@ -2,11 +2,15 @@
 // its widgets carry the object names, classes, geometry and settings that the
 // views and the style sheet rely on.
 #include "testmain.h"
+#include "ui_formdelay.h"
 #include "ui_formmainview.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 
 #include <memory>
 
@@ -18,6 +22,9 @@ std::unique_ptr<QWidget> buildForm(const QString &form)
     auto page = std::make_unique<QWidget>();
     if (form == QLatin1String("FormMainView")) {
         Ui::FormMainView ui;
+        ui.setupUi(page.get());
+    } else if (form == QLatin1String("FormDelay")) {
+        Ui::FormDelay ui;
         ui.setupUi(page.get());
     } else {
         qFatal("unknown form %s", qPrintable(form));
@@ -34,10 +41,26 @@ QWidget *widget(QWidget *page, const QString &name)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// The widgets that the form creates: children of its plain containers, not
+// the inner parts that a combo box or a spin box makes for itself.
+QList<QWidget *> formWidgets(QWidget *container)
+{
+    QList<QWidget *> found;
+    for (QObject *child : container->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w)
+            continue;
+        found << w;
+        if (qstrcmp(w->metaObject()->className(), "QWidget") == 0)
+            found << formWidgets(w);
+    }
+    return found;
+}
+
 int countClass(QWidget *page, const char *className)
 {
     int n = 0;
-    for (QWidget *w : page->findChildren<QWidget *>())
+    for (QWidget *w : formWidgets(page))
         if (qstrcmp(w->metaObject()->className(), className) == 0)
             ++n;
     return n;
@@ -70,6 +93,24 @@ public slots:
     void on_btninmute1_4_clicked() { calls << QStringLiteral("btninmute1_4"); }
 };
 
+class DelayByNamePage : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_delayoswitch3_clicked() { calls << QStringLiteral("delayoswitch3"); }
+    void on_sldrdelaymi_12_valueChanged(int v)
+    {
+        calls << QStringLiteral("sldrdelaymi_12 %1").arg(v);
+    }
+    void on_comboBox_4_currentIndexChanged(int i)
+    {
+        calls << QStringLiteral("comboBox_4 %1").arg(i);
+    }
+    void on_Editdelaymi_5_editingFinished() { calls << QStringLiteral("Editdelaymi_5"); }
+};
+
 class TestForms : public QObject
 {
     Q_OBJECT
@@ -84,6 +125,8 @@ private slots:
         QTest::addColumn<int>("widgets");
         QTest::newRow("overview") << "FormMainView"
                                   << "Form" << QSize(950, 575) << 191;
+        QTest::newRow("delay") << "FormDelay"
+                               << "DELAY" << QSize(1014, 700) << 89;
     }
 
     void builds()
@@ -96,9 +139,12 @@ private slots:
         QCOMPARE(page->objectName(), form);
         QCOMPARE(page->windowTitle(), title);
         QCOMPARE(page->size(), size);
-        QCOMPARE(page->findChildren<QWidget *>().size(), widgets);
+        QCOMPARE(formWidgets(page.get()).size(), widgets);
         // No layouts anywhere: every widget stands where the form puts it.
-        QVERIFY(page->findChildren<QLayout *>().isEmpty());
+        QVERIFY(!page->layout());
+        for (QWidget *w : formWidgets(page.get()))
+            QVERIFY2(!w->layout() || qstrcmp(w->metaObject()->className(), "QWidget") != 0,
+                     qPrintable(w->objectName()));
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }
@@ -116,6 +162,16 @@ private slots:
                                                 << "QWidget" << 14;
         QTest::newRow("overview line painter") << "FormMainView"
                                                << "FormDrawLines" << 1;
+        QTest::newRow("delay buttons") << "FormDelay"
+                                       << "QPushButton" << 48;
+        QTest::newRow("delay sliders") << "FormDelay"
+                                       << "QSlider" << 12;
+        QTest::newRow("delay edits") << "FormDelay"
+                                     << "QLineEdit" << 12;
+        QTest::newRow("delay plain widgets") << "FormDelay"
+                                             << "QWidget" << 15;
+        QTest::newRow("delay unit selectors") << "FormDelay"
+                                              << "QComboBox" << 2;
     }
 
     void classCounts()
@@ -186,6 +242,36 @@ private slots:
         QTest::newRow("ov OUT6 number") << ov << "label_511"
                                         << "QLabel"
                                         << "widgetout_6" << QRect(26, 20, 21, 31);
+        const QString dl = QStringLiteral("FormDelay");
+        QTest::newRow("dl page") << dl << "widgetdelay"
+                                 << "QWidget" << dl << QRect(0, 0, 1014, 700);
+        QTest::newRow("dl unit bar") << dl << "widgetadelayback"
+                                     << "QWidget"
+                                     << "widgetdelay" << QRect(8, 0, 871, 50);
+        QTest::newRow("dl input unit") << dl << "comboBox_3"
+                                       << "QComboBox"
+                                       << "widgetadelayback" << QRect(165, 18, 175, 22);
+        QTest::newRow("dl output unit") << dl << "comboBox_4"
+                                        << "QComboBox"
+                                        << "widgetadelayback" << QRect(625, 18, 175, 22);
+        QTest::newRow("dl lock overlay") << dl << "widgetdelaylockback"
+                                         << "QWidget"
+                                         << "widgetdelay" << QRect(0, 0, 1014, 700);
+        QTest::newRow("dl IN-C switch") << dl << "delayoswitch3"
+                                        << "QPushButton"
+                                        << "widgetdelay" << QRect(422, 187, 26, 61);
+        QTest::newRow("dl OUT8 select") << dl << "delay_btnout8"
+                                        << "QPushButton"
+                                        << "widgetdelay" << QRect(476, 528, 61, 47);
+        QTest::newRow("dl OUT6 slider") << dl << "sldrdelaymi_10"
+                                        << "QSlider"
+                                        << "widgetdelay10" << QRect(73, 38, 227, 28);
+        QTest::newRow("dl IN-A edit") << dl << "Editdelaymi"
+                                      << "QLineEdit"
+                                      << "widgetdelay1" << QRect(130, 18, 125, 17);
+        QTest::newRow("dl OUT2 up") << dl << "btndelaymiup_6"
+                                    << "QPushButton"
+                                    << "widgetdelay6" << QRect(296, 29, 40, 35);
     }
 
     void spotChecks()
@@ -213,92 +299,128 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QStringList>("parents");
         QTest::addColumn<QRect>("geometry");
+        // Top-left corner of each member where it differs per member.
+        QTest::addColumn<QList<QPoint>>("positions");
         const QString ov = QStringLiteral("FormMainView");
         const QStringList ins = overviewInputStrips;
         const QStringList outs = overviewOutputStrips;
         QTest::newRow("ov input mute")
             << ov << QStringList{"btninmute1", "btninmute1_3", "btninmute1_4", "btninmute1_5"}
-            << "QPushButton" << ins << QRect(18, 18, 59, 34);
+            << "QPushButton" << ins << QRect(18, 18, 59, 34) << QList<QPoint>();
         QTest::newRow("ov input gain")
             << ov << QStringList{"btningain1", "btningain1_3", "btningain1_4", "btningain1_5"}
-            << "QPushButton" << ins << QRect(83, 13, 59, 34);
+            << "QPushButton" << ins << QRect(83, 13, 59, 34) << QList<QPoint>();
         QTest::newRow("ov input gain caption")
             << ov << QStringList{"label_gaina", "label_gainb", "label_gainc", "label_gaind"}
-            << "QLabel" << ins << QRect(77, 49, 71, 12);
+            << "QLabel" << ins << QRect(77, 49, 71, 12) << QList<QPoint>();
         QTest::newRow("ov input PEQ")
             << ov << QStringList{"btneq1", "btneq1_3", "btneq1_4", "btneq1_5"} << "QPushButton"
-            << ins << QRect(149, 13, 59, 34);
+            << ins << QRect(149, 13, 59, 34) << QList<QPoint>();
         QTest::newRow("ov input PEQ caption")
             << ov << QStringList{"peqbypass", "peqbypass_2", "peqbypass_3", "peqbypass_4"}
-            << "QLabel" << ins << QRect(142, 47, 71, 12);
+            << "QLabel" << ins << QRect(142, 47, 71, 12) << QList<QPoint>();
         QTest::newRow("ov input delay")
             << ov << QStringList{"btnindelay1", "btnindelay1_3", "btnindelay1_4", "btnindelay1_5"}
-            << "QPushButton" << ins << QRect(213, 13, 59, 34);
+            << "QPushButton" << ins << QRect(213, 13, 59, 34) << QList<QPoint>();
         QTest::newRow("ov input delay caption")
             << ov << QStringList{"label_delay1", "label_delay2", "label_delay3", "label_delay4"}
-            << "QLabel" << ins << QRect(208, 48, 75, 12);
+            << "QLabel" << ins << QRect(208, 48, 75, 12) << QList<QPoint>();
         QTest::newRow("ov input limiter")
             << ov << QStringList{"btninlimit", "btninlimit_2", "btninlimit_3", "btninlimit_4"}
-            << "QPushButton" << ins << QRect(279, 13, 59, 34);
+            << "QPushButton" << ins << QRect(279, 13, 59, 34) << QList<QPoint>();
         QTest::newRow("ov input limiter caption")
             << ov << QStringList{"label_limit", "label_limit1", "label_limit2", "label_limit3"}
-            << "QLabel" << ins << QRect(272, 49, 71, 12);
+            << "QLabel" << ins << QRect(272, 49, 71, 12) << QList<QPoint>();
         QTest::newRow("ov input letter")
             << ov << QStringList{"label01", "label_999", "label_133", "label_177"} << "QLabel"
-            << ins << QRect(334, 26, 28, 28);
+            << ins << QRect(334, 26, 28, 28) << QList<QPoint>();
         QTest::newRow("ov output number")
             << ov << QStringList{"label_211", "label_277", "label_333", "label_399",
                                  "label_455", "label_511", "label_577", "label_633"}
-            << "QLabel" << outs << QRect(26, 20, 21, 31);
+            << "QLabel" << outs << QRect(26, 20, 21, 31) << QList<QPoint>();
         QTest::newRow("ov routing caption")
             << ov << QStringList{"labelout1", "labelout2", "labelout3", "labelout4",
                                  "labelout5", "labelout6", "labelout7", "labelout8"}
-            << "QLabel" << outs << QRect(62, 44, 45, 12);
-        QTest::newRow("ov routing A")
-            << ov << suffixed("btnoutA", 8) << "QPushButton" << outs << QRect(50, 11, 20, 27);
-        QTest::newRow("ov routing B")
-            << ov << suffixed("btnoutB", 8) << "QPushButton" << outs << QRect(65, 11, 20, 27);
-        QTest::newRow("ov routing C")
-            << ov << suffixed("btnoutC", 8) << "QPushButton" << outs << QRect(81, 11, 20, 27);
-        QTest::newRow("ov routing D")
-            << ov << suffixed("btnoutD", 8) << "QPushButton" << outs << QRect(96, 11, 20, 27);
-        QTest::newRow("ov output gain")
-            << ov << suffixed("btnoutgain2", 8) << "QPushButton" << outs << QRect(122, 9, 59, 34);
+            << "QLabel" << outs << QRect(62, 44, 45, 12) << QList<QPoint>();
+        QTest::newRow("ov routing A") << ov << suffixed("btnoutA", 8) << "QPushButton" << outs
+                                      << QRect(50, 11, 20, 27) << QList<QPoint>();
+        QTest::newRow("ov routing B") << ov << suffixed("btnoutB", 8) << "QPushButton" << outs
+                                      << QRect(65, 11, 20, 27) << QList<QPoint>();
+        QTest::newRow("ov routing C") << ov << suffixed("btnoutC", 8) << "QPushButton" << outs
+                                      << QRect(81, 11, 20, 27) << QList<QPoint>();
+        QTest::newRow("ov routing D") << ov << suffixed("btnoutD", 8) << "QPushButton" << outs
+                                      << QRect(96, 11, 20, 27) << QList<QPoint>();
+        QTest::newRow("ov output gain") << ov << suffixed("btnoutgain2", 8) << "QPushButton" << outs
+                                        << QRect(122, 9, 59, 34) << QList<QPoint>();
         QTest::newRow("ov output gain caption")
             << ov
             << QStringList{"label_gainout1", "label_gainout2", "label_gainout3", "label_gainout4",
                            "label_gainout5", "label_gainout6", "label_gainout7", "label_gainout8"}
-            << "QLabel" << outs << QRect(119, 45, 71, 12);
-        QTest::newRow("ov output PEQ")
-            << ov << suffixed("btnouteq", 8) << "QPushButton" << outs << QRect(188, 9, 59, 34);
+            << "QLabel" << outs << QRect(119, 45, 71, 12) << QList<QPoint>();
+        QTest::newRow("ov output PEQ") << ov << suffixed("btnouteq", 8) << "QPushButton" << outs
+                                       << QRect(188, 9, 59, 34) << QList<QPoint>();
         QTest::newRow("ov output PEQ caption")
             << ov << QStringList{"peqbypass_5",  "peqbypass_7",  "peqbypass_8",  "peqbypass_9",
                                  "peqbypass_10", "peqbypass_11", "peqbypass_12", "peqbypass_13"}
-            << "QLabel" << outs << QRect(199, 41, 41, 16);
-        QTest::newRow("ov output delay")
-            << ov << suffixed("btnoutdelay", 8) << "QPushButton" << outs << QRect(255, 9, 59, 34);
+            << "QLabel" << outs << QRect(199, 41, 41, 16) << QList<QPoint>();
+        QTest::newRow("ov output delay") << ov << suffixed("btnoutdelay", 8) << "QPushButton"
+                                         << outs << QRect(255, 9, 59, 34) << QList<QPoint>();
         QTest::newRow("ov output delay caption")
             << ov << QStringList{"label_delay5", "label_delay6",  "label_delay7",  "label_delay8",
                                  "label_delay9", "label_delay10", "label_delay11", "label_delay12"}
-            << "QLabel" << outs << QRect(245, 44, 80, 12);
-        QTest::newRow("ov output limiter")
-            << ov << suffixed("btnoutlimit", 8) << "QPushButton" << outs << QRect(322, 9, 59, 34);
+            << "QLabel" << outs << QRect(245, 44, 80, 12) << QList<QPoint>();
+        QTest::newRow("ov output limiter") << ov << suffixed("btnoutlimit", 8) << "QPushButton"
+                                           << outs << QRect(322, 9, 59, 34) << QList<QPoint>();
         QTest::newRow("ov output limiter caption")
             << ov << QStringList{"label_limit4", "label_limit5", "label_limit6",  "label_limit7",
                                  "label_limit8", "label_limit9", "label_limit10", "label_limit11"}
-            << "QLabel" << outs << QRect(317, 44, 71, 12);
+            << "QLabel" << outs << QRect(317, 44, 71, 12) << QList<QPoint>();
         QTest::newRow("ov limit-on caption")
             << ov
             << QStringList{"label_limit4_2", "label_limit4_3", "label_limit4_4", "label_limit4_5",
                            "label_limit4_6", "label_limit4_7", "label_limit4_8", "label_limit4_9"}
-            << "QLabel" << outs << QRect(389, 11, 31, 16);
+            << "QLabel" << outs << QRect(389, 11, 31, 16) << QList<QPoint>();
         QTest::newRow("ov limit-on")
             << ov
             << QStringList{"btnlimitinon", "btnlimitinon_2", "btnlimitinon_3", "btnlimitinon_4",
                            "btnlimiton_5", "btnlimiton_6",   "btnlimiton_7",   "btnlimiton_8"}
-            << "QPushButton" << outs << QRect(392, 29, 21, 22);
-        QTest::newRow("ov output mute")
-            << ov << suffixed("btnoutmute", 8) << "QPushButton" << outs << QRect(417, 15, 35, 34);
+            << "QPushButton" << outs << QRect(392, 29, 21, 22) << QList<QPoint>();
+        QTest::newRow("ov output mute") << ov << suffixed("btnoutmute", 8) << "QPushButton" << outs
+                                        << QRect(417, 15, 35, 34) << QList<QPoint>();
+        const QString dl = QStringLiteral("FormDelay");
+        const QStringList delayStrips{"widgetdelay1",  "widgetdelay2",  "widgetdelay3",
+                                      "widgetdelay4",  "widgetdelay5",  "widgetdelay6",
+                                      "widgetdelay7",  "widgetdelay8",  "widgetdelay9",
+                                      "widgetdelay10", "widgetdelay11", "widgetdelay12"};
+        const QStringList page{"widgetdelay"};
+        QTest::newRow("dl strips") << dl << delayStrips << "QWidget" << page << QRect(0, 0, 345, 75)
+                                   << QList<QPoint>{{74, 46},   {74, 113},  {74, 179},  {74, 247},
+                                                    {537, 46},  {537, 113}, {537, 179}, {537, 247},
+                                                    {537, 314}, {537, 381}, {537, 448}, {537, 515}};
+        QTest::newRow("dl sliders") << dl << suffixed("sldrdelaymi", 12) << "QSlider" << delayStrips
+                                    << QRect(73, 38, 227, 28) << QList<QPoint>();
+        QTest::newRow("dl edits") << dl << suffixed("Editdelaymi", 12) << "QLineEdit" << delayStrips
+                                  << QRect(130, 18, 125, 17) << QList<QPoint>();
+        QTest::newRow("dl down") << dl << suffixed("btndelaymidown", 12) << "QPushButton"
+                                 << delayStrips << QRect(36, 29, 40, 35) << QList<QPoint>();
+        QTest::newRow("dl up") << dl << suffixed("btndelaymiup", 12) << "QPushButton" << delayStrips
+                               << QRect(296, 29, 40, 35) << QList<QPoint>();
+        QTest::newRow("dl select")
+            << dl << QStringList{"delay_btnina",  "delay_btninb",  "delay_btninc",  "delay_btnind",
+                                 "delay_btnout1", "delay_btnout2", "delay_btnout3", "delay_btnout4",
+                                 "delay_btnout5", "delay_btnout6", "delay_btnout7", "delay_btnout8"}
+            << "QPushButton" << page << QRect(0, 0, 61, 47)
+            << QList<QPoint>{{13, 62},   {13, 128},  {13, 196},  {13, 263},
+                             {476, 62},  {476, 128}, {476, 196}, {476, 263},
+                             {476, 329}, {476, 396}, {476, 462}, {476, 528}};
+        QTest::newRow("dl switches")
+            << dl << QStringList{"delayswitch1",  "delayswitch2",  "delayoswitch3", "delayswitch4",
+                                 "delayswitch01", "delayswitch02", "delayswitch03", "delayswitch04",
+                                 "delayswitch05", "delayswitch06", "delayswitch07", "delayswitch08"}
+            << "QPushButton" << page << QRect(0, 0, 26, 61)
+            << QList<QPoint>{{422, 55},  {422, 121}, {422, 187}, {422, 255},
+                             {884, 55},  {884, 121}, {884, 187}, {884, 255},
+                             {884, 322}, {884, 389}, {884, 456}, {884, 523}};
     }
 
     void families()
@@ -308,14 +430,17 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QStringList, parents);
         QFETCH(QRect, geometry);
+        QFETCH(QList<QPoint>, positions);
         auto page = buildForm(form);
         QVERIFY(parents.size() == 1 || parents.size() == names.size());
+        QVERIFY(positions.isEmpty() || positions.size() == names.size());
         for (int i = 0; i < names.size(); ++i) {
             QWidget *w = widget(page.get(), names[i]);
             QVERIFY2(w, qPrintable(names[i]));
             QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
             QCOMPARE(w->parentWidget()->objectName(), parents[parents.size() == 1 ? 0 : i]);
-            QCOMPARE(w->geometry(), geometry);
+            QCOMPARE(w->geometry(),
+                     positions.isEmpty() ? geometry : QRect(positions[i], geometry.size()));
         }
     }
 
@@ -403,6 +528,109 @@ private slots:
         QVERIFY(label("label_limit4_7")->font().bold());
         QVERIFY(label("label_gainc")->font().bold());
         QCOMPARE(label("label_gainc")->font().pointSize(), QApplication::font().pointSize());
+    }
+
+    void delaySettings()
+    {
+        auto page = buildForm(QStringLiteral("FormDelay"));
+        QCOMPARE(page->minimumSize(), QSize(0, 0));
+        QCOMPARE(page->maximumSize(), QSize(1024, 700));
+        QWidget *bg = widget(page.get(), QStringLiteral("widgetdelay"));
+        QCOMPARE(bg->minimumSize(), QSize(919, 584));
+        QCOMPARE(bg->maximumSize(), QSize(1024, 700));
+        auto w = [&](const char *name) { return widget(page.get(), QLatin1String(name)); };
+        auto button = [&](const char *name) { return qobject_cast<QPushButton *>(w(name)); };
+
+        // Creation order: the overlay last, so it lies above everything.
+        QStringList order;
+        for (QObject *child : bg->children())
+            order << child->objectName();
+        QCOMPARE(order.size(), 38);
+        QCOMPARE(order.mid(12, 2), (QStringList{"delay_btninb", "delay_btninc"}));
+        QCOMPARE(order.mid(23, 4),
+                 (QStringList{"widgetadelayback", "delayswitch1", "delay_btnina", "delayswitch2"}));
+        QCOMPARE(order.last(), QStringLiteral("widgetdelaylockback"));
+        QStringList strip1, strip2;
+        for (QObject *child : w("widgetdelay1")->children())
+            strip1 << child->objectName();
+        for (QObject *child : w("widgetdelay2")->children())
+            strip2 << child->objectName();
+        QCOMPARE(strip1,
+                 (QStringList{"btndelaymidown", "btndelaymiup", "sldrdelaymi", "Editdelaymi"}));
+        QCOMPARE(strip2, (QStringList{"Editdelaymi_2", "btndelaymidown_2", "btndelaymiup_2",
+                                      "sldrdelaymi_2"}));
+
+        // Sliders: horizontal, wheel focus, the form's 0..61 at 1.
+        for (QSlider *slider : page->findChildren<QSlider *>()) {
+            QCOMPARE(slider->orientation(), Qt::Horizontal);
+            QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+            QCOMPARE(slider->minimum(), 0);
+            QCOMPARE(slider->maximum(), 61);
+            QCOMPARE(slider->value(), 1);
+        }
+        // Edits: empty, Arial 14, centred.
+        for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+            QVERIFY(edit->text().isEmpty());
+            QCOMPARE(edit->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(edit->font().pointSize(), 14);
+            QCOMPARE(edit->alignment(), Qt::AlignCenter);
+            QCOMPARE(edit->maxLength(), 32767);
+        }
+        // Step buttons repeat; switches check and read ON (unchecked) at first.
+        for (const char *name : {"btndelaymidown_3", "btndelaymiup_11"}) {
+            QVERIFY(button(name)->autoRepeat());
+            QVERIFY(button(name)->isFlat());
+            QVERIFY(!button(name)->isCheckable());
+            QCOMPARE(button(name)->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+        }
+        for (const char *name : {"delayswitch1", "delayoswitch3", "delayswitch08"}) {
+            QVERIFY(button(name)->isCheckable());
+            QVERIFY(!button(name)->isChecked());
+            QVERIFY(!button(name)->autoDefault());
+            QVERIFY(!button(name)->autoExclusive());
+            QVERIFY(button(name)->text().isEmpty());
+        }
+        QCOMPARE(button("delayswitch1")->styleSheet(),
+                 QStringLiteral("color: rgb(255, 255, 255);"));
+        QCOMPARE(button("delayswitch05")->styleSheet(), QStringLiteral("color:rgb(255, 255, 255)"));
+
+        // Select buttons: texts, fonts, one exclusive group across inputs and outputs.
+        QCOMPARE(button("delay_btnina")->text(), QStringLiteral("IN-A"));
+        QCOMPARE(button("delay_btnout7")->text(), QStringLiteral("OUT7"));
+        QCOMPARE(button("delay_btnind")->font().pointSize(), 14);
+        QCOMPARE(button("delay_btnout1")->font().pointSize(), 13);
+        QVERIFY(button("delay_btnout4")->autoRepeat());
+        button("delay_btninb")->click();
+        QVERIFY(button("delay_btninb")->isChecked());
+        button("delay_btnout3")->click();
+        QVERIFY(button("delay_btnout3")->isChecked());
+        QVERIFY(!button("delay_btninb")->isChecked());
+
+        // Unit selectors: milliseconds, metres, feet.
+        for (const char *name : {"comboBox_3", "comboBox_4"}) {
+            auto *combo = qobject_cast<QComboBox *>(w(name));
+            QCOMPARE(combo->count(), 3);
+            QCOMPARE(combo->itemText(0), QStringLiteral("Millisecond"));
+            QCOMPARE(combo->itemText(1), QStringLiteral("Metre"));
+            QCOMPARE(combo->itemText(2), QStringLiteral("Feet"));
+            QCOMPARE(combo->currentIndex(), 0);
+            QCOMPARE(combo->font().pointSize(), 14);
+        }
+        QCOMPARE(w("widgetdelaylockback")->font().family(), QStringLiteral("宋体"));
+        QVERIFY(!w("widgetdelaylockback")->isHidden());
+    }
+
+    void delayConnectsByName()
+    {
+        DelayByNamePage page;
+        Ui::FormDelay ui;
+        ui.setupUi(&page);
+        ui.delayoswitch3->click();
+        ui.sldrdelaymi_12->setValue(7);
+        ui.comboBox_4->setCurrentIndex(2);
+        QVERIFY(QMetaObject::invokeMethod(ui.Editdelaymi_5, "editingFinished"));
+        QCOMPARE(page.calls, (QStringList{"delayoswitch3", "sldrdelaymi_12 7", "comboBox_4 2",
+                                          "Editdelaymi_5"}));
     }
 
     void overviewConnectsByName()
