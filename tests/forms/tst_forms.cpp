@@ -3,9 +3,11 @@
 // views and the style sheet rely on.
 #include "testmain.h"
 #include "ui_formdelay.h"
+#include "ui_formgain.h"
 #include "ui_formmainview.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -25,6 +27,9 @@ std::unique_ptr<QWidget> buildForm(const QString &form)
         ui.setupUi(page.get());
     } else if (form == QLatin1String("FormDelay")) {
         Ui::FormDelay ui;
+        ui.setupUi(page.get());
+    } else if (form == QLatin1String("FormGain")) {
+        Ui::FormGain ui;
         ui.setupUi(page.get());
     } else {
         qFatal("unknown form %s", qPrintable(form));
@@ -111,6 +116,25 @@ public slots:
     void on_Editdelaymi_5_editingFinished() { calls << QStringLiteral("Editdelaymi_5"); }
 };
 
+class GainByNamePage : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_Bttton0_clicked() { calls << QStringLiteral("Bttton0"); }
+    void on_Button1_clicked() { calls << QStringLiteral("Button1"); }
+    void on_Button12_clicked() { calls << QStringLiteral("Button12"); }
+    void on_vlSliderGain_4_valueChanged(int v)
+    {
+        calls << QStringLiteral("vlSliderGain_4 %1").arg(v);
+    }
+    void on_btnup_9_clicked() { calls << QStringLiteral("btnup_9"); }
+    void on_btndown_clicked() { calls << QStringLiteral("btndown"); }
+    void on_btngainm_12_clicked() { calls << QStringLiteral("btngainm_12"); }
+    void on_lineEdit_2_editingFinished() { calls << QStringLiteral("lineEdit_2"); }
+};
+
 class TestForms : public QObject
 {
     Q_OBJECT
@@ -127,6 +151,8 @@ private slots:
                                   << "Form" << QSize(950, 575) << 191;
         QTest::newRow("delay") << "FormDelay"
                                << "DELAY" << QSize(1014, 700) << 89;
+        QTest::newRow("gain") << "FormGain"
+                              << "Form" << QSize(930, 700) << 279;
     }
 
     void builds()
@@ -172,6 +198,16 @@ private slots:
                                              << "QWidget" << 15;
         QTest::newRow("delay unit selectors") << "FormDelay"
                                               << "QComboBox" << 2;
+        QTest::newRow("gain buttons") << "FormGain"
+                                      << "QPushButton" << 60;
+        QTest::newRow("gain sliders") << "FormGain"
+                                      << "QSlider" << 12;
+        QTest::newRow("gain value boxes") << "FormGain"
+                                          << "QDoubleSpinBox" << 12;
+        QTest::newRow("gain labels") << "FormGain"
+                                     << "QLabel" << 168;
+        QTest::newRow("gain plain widgets") << "FormGain"
+                                            << "QWidget" << 27;
     }
 
     void classCounts()
@@ -272,6 +308,52 @@ private slots:
         QTest::newRow("dl OUT2 up") << dl << "btndelaymiup_6"
                                     << "QPushButton"
                                     << "widgetdelay6" << QRect(296, 29, 40, 35);
+        const QString gn = QStringLiteral("FormGain");
+        QTest::newRow("gn page") << gn << "widgetgain"
+                                 << "QWidget" << gn << QRect(0, 0, 1014, 700);
+        QTest::newRow("gn bar") << gn << "widgetgaintop"
+                                << "QWidget"
+                                << "widgetgain" << QRect(6, 25, 904, 49);
+        QTest::newRow("gn lock overlay") << gn << "widgetgainlockback"
+                                         << "QWidget"
+                                         << "widgetgain" << QRect(0, 0, 1014, 700);
+        QTest::newRow("gn IN-C select (one pixel higher)")
+            << gn << "btninc"
+            << "QPushButton"
+            << "widgetgaintop" << QRect(156, 9, 57, 31);
+        QTest::newRow("gn OUT8 strip") << gn << "widgetgain12"
+                                       << "QWidget"
+                                       << "widgetgain" << QRect(840, 67, 76, 528);
+        QTest::newRow("gn strip 1 zero") << gn << "Bttton0"
+                                         << "QPushButton"
+                                         << "widgetgain1" << QRect(9, 217, 20, 22);
+        QTest::newRow("gn strip 2 zero") << gn << "Button1"
+                                         << "QPushButton"
+                                         << "widgetgain2" << QRect(9, 217, 20, 22);
+        QTest::newRow("gn strip 1 meter 0 at x 10") << gn << "label_8"
+                                                    << "QLabel"
+                                                    << "widgetgain1" << QRect(10, 51, 21, 16);
+        QTest::newRow("gn strip 2 meter 0 at x 10") << gn << "label_21"
+                                                    << "QLabel"
+                                                    << "widgetgain2" << QRect(10, 51, 21, 16);
+        QTest::newRow("gn strip 3 meter 0 at x 12") << gn << "label_34"
+                                                    << "QLabel"
+                                                    << "widgetgain3" << QRect(12, 51, 21, 16);
+        QTest::newRow("gn strip 11 +6") << gn << "label_1333"
+                                        << "QLabel"
+                                        << "widgetgain11" << QRect(6, 200, 21, 16);
+        QTest::newRow("gn strip 2 +6") << gn << "label_533"
+                                       << "QLabel"
+                                       << "widgetgain2" << QRect(6, 200, 21, 16);
+        QTest::newRow("gn strip 9 -6") << gn << "label_233"
+                                       << "QLabel"
+                                       << "widgetgain9" << QRect(6, 241, 21, 16);
+        QTest::newRow("gn strip 12 -40 meter") << gn << "label_154"
+                                               << "QLabel"
+                                               << "widgetgain12" << QRect(12, 99, 21, 16);
+        QTest::newRow("gn strip 5 mute") << gn << "btngainm_5"
+                                         << "QPushButton"
+                                         << "widgetgain5" << QRect(21, 472, 41, 40);
     }
 
     void spotChecks()
@@ -421,6 +503,57 @@ private slots:
             << QList<QPoint>{{422, 55},  {422, 121}, {422, 187}, {422, 255},
                              {884, 55},  {884, 121}, {884, 187}, {884, 255},
                              {884, 322}, {884, 389}, {884, 456}, {884, 523}};
+        const QString gn = QStringLiteral("FormGain");
+        const QStringList gainStrips{"widgetgain1", "widgetgain2",  "widgetgain3",  "widgetgain4",
+                                     "widgetgain5", "widgetgain6",  "widgetgain7",  "widgetgain8",
+                                     "widgetgain9", "widgetgain10", "widgetgain11", "widgetgain12"};
+        QTest::newRow("gn strips")
+            << gn << gainStrips << "QWidget" << QStringList{"widgetgain"} << QRect(0, 67, 76, 528)
+            << QList<QPoint>{{2, 67},   {77, 67},  {152, 67}, {227, 67}, {315, 67}, {390, 67},
+                             {465, 67}, {540, 67}, {615, 67}, {690, 67}, {765, 67}, {840, 67}};
+        QTest::newRow("gn select")
+            << gn << QStringList{"btnina",  "btninb",  "btninc",  "btnind",  "btnout1", "btnout2",
+                                 "btnout3", "btnout4", "btnout5", "btnout6", "btnout7", "btnout8"}
+            << "QPushButton" << QStringList{"widgetgaintop"} << QRect(0, 0, 57, 31)
+            << QList<QPoint>{{9, 10},   {80, 10},  {156, 9},  {230, 10}, {318, 10}, {393, 10},
+                             {468, 10}, {543, 10}, {618, 10}, {693, 10}, {767, 10}, {841, 10}};
+        QTest::newRow("gn up") << gn << suffixed("btnup", 12) << "QPushButton" << gainStrips
+                               << QRect(18, 120, 45, 41) << QList<QPoint>();
+        QTest::newRow("gn down") << gn << suffixed("btndown", 12) << "QPushButton" << gainStrips
+                                 << QRect(18, 398, 45, 41) << QList<QPoint>();
+        QTest::newRow("gn sliders") << gn << suffixed("vlSliderGain", 12) << "QSlider" << gainStrips
+                                    << QRect(29, 162, 30, 236) << QList<QPoint>();
+        QTest::newRow("gn meter covers") << gn << suffixed("widgetlights", 12) << "QWidget"
+                                         << gainStrips << QRect(38, 30, 19, 85) << QList<QPoint>();
+        QTest::newRow("gn mute") << gn << suffixed("btngainm", 12) << "QPushButton" << gainStrips
+                                 << QRect(21, 472, 41, 40) << QList<QPoint>();
+        QTest::newRow("gn value boxes") << gn << suffixed("lineEdit", 12) << "QDoubleSpinBox"
+                                        << gainStrips << QRect(10, 444, 58, 24) << QList<QPoint>();
+        QTest::newRow("gn zero") << gn << QStringList{"Bttton0", "Button1",  "Button3",  "Button4",
+                                                      "Button5", "Button6",  "Button7",  "Button8",
+                                                      "Button9", "Button10", "Button11", "Button12"}
+                                 << "QPushButton" << gainStrips << QRect(9, 217, 20, 22)
+                                 << QList<QPoint>();
+        QTest::newRow("gn meter +20")
+            << gn << QStringList{"label_6",   "label_19",  "label_32",  "label_45",
+                                 "label_58",  "label_71",  "label_84",  "label_97",
+                                 "label_110", "label_123", "label_136", "label_149"}
+            << "QLabel" << gainStrips << QRect(12, 27, 21, 16) << QList<QPoint>();
+        QTest::newRow("gn meter -30")
+            << gn
+            << QStringList{"label_12", "label_13", "label_25", "label_26", "label_38", "label_39",
+                           "label_51", "label_52", "label_64", "label_65", "label_77", "label_78"}
+            << "QLabel" << gainStrips << QRect(12, 87, 21, 16) << QList<QPoint>();
+        QTest::newRow("gn scale +6")
+            << gn << QStringList{"label_2",   "label_533", "label_29",   "label_42",
+                                 "label_55",  "label_68",  "label_81",   "label_94",
+                                 "label_107", "label_120", "label_1333", "label_146"}
+            << "QLabel" << gainStrips << QRect(6, 200, 21, 16) << QList<QPoint>();
+        QTest::newRow("gn scale -36")
+            << gn << QStringList{"label_157", "label_158", "label_159", "label_160",
+                                 "label_161", "label_162", "label_163", "label_164",
+                                 "label_165", "label_166", "label_167", "label_168"}
+            << "QLabel" << gainStrips << QRect(6, 342, 21, 16) << QList<QPoint>();
     }
 
     void families()
@@ -631,6 +764,116 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(ui.Editdelaymi_5, "editingFinished"));
         QCOMPARE(page.calls, (QStringList{"delayoswitch3", "sldrdelaymi_12 7", "comboBox_4 2",
                                           "Editdelaymi_5"}));
+    }
+
+    void gainSettings()
+    {
+        auto page = buildForm(QStringLiteral("FormGain"));
+        QCOMPARE(page->minimumSize(), QSize(0, 0));
+        QCOMPARE(page->maximumSize(), QSize(1014, 700));
+        auto w = [&](const QString &name) { return widget(page.get(), name); };
+        auto button = [&](const QString &name) { return qobject_cast<QPushButton *>(w(name)); };
+        QWidget *bg = w(QStringLiteral("widgetgain"));
+        QCOMPARE(bg->maximumSize(), QSize(1014, 700));
+        QCOMPARE(bg->children().last()->objectName(), QStringLiteral("widgetgainlockback"));
+        QCOMPARE(bg->children().first()->objectName(), QStringLiteral("widgetgaintop"));
+
+        // Strip 7 (OUT3): every label with its text, and the focus order of its controls.
+        const QList<QPair<QString, QString>> strip7Labels{
+            {"label_84", "+20"},  {"label_85", "+10"}, {"label_86", "0"},   {"label_87", "-10"},
+            {"label_88", "-20"},  {"label_51", "-30"}, {"label_89", "-40"}, {"label_83", "+12"},
+            {"label_81", "+6"},   {"label_129", "-6"}, {"label_80", "-12"}, {"label_82", "-24"},
+            {"label_163", "-36"}, {"label_79", "-40"}};
+        QWidget *strip7 = w(QStringLiteral("widgetgain7"));
+        for (const auto &[name, text] : strip7Labels) {
+            auto *label = qobject_cast<QLabel *>(w(name));
+            QVERIFY2(label, qPrintable(name));
+            QCOMPARE(label->parentWidget(), strip7);
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        }
+        QCOMPARE(w(QStringLiteral("label_86"))->font().pointSize(), 7);
+        QCOMPARE(w(QStringLiteral("label_86"))->font().family(), QApplication::font().family());
+        QCOMPARE(w(QStringLiteral("label_81"))->font(), QApplication::font());
+        QStringList focusOrder;
+        for (QObject *child : strip7->children()) {
+            auto *c = qobject_cast<QWidget *>(child);
+            if (c->focusPolicy() != Qt::NoFocus)
+                focusOrder << c->objectName();
+        }
+        QCOMPARE(focusOrder, (QStringList{"btnup_7", "btndown_7", "vlSliderGain_7", "btngainm_7",
+                                          "lineEdit_7", "Button7"}));
+        QCOMPARE(strip7->children().indexOf(w(QStringLiteral("widgetlights_7"))),
+                 strip7->children().indexOf(w(QStringLiteral("vlSliderGain_7"))) + 1);
+
+        for (QSlider *slider : page->findChildren<QSlider *>()) {
+            QCOMPARE(slider->orientation(), Qt::Vertical);
+            QCOMPARE(slider->minimum(), 0);
+            QCOMPARE(slider->maximum(), 520);
+            QCOMPARE(slider->value(), 0);
+            QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+            QVERIFY(slider->hasTracking());
+        }
+        for (QDoubleSpinBox *box : page->findChildren<QDoubleSpinBox *>()) {
+            QCOMPARE(box->decimals(), 1);
+            QCOMPARE(box->minimum(), -40.0);
+            QCOMPARE(box->maximum(), 12.0);
+            QCOMPARE(box->singleStep(), 0.1);
+            QCOMPARE(box->value(), 0.0);
+            QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+            QCOMPARE(box->alignment(), Qt::AlignCenter);
+            QVERIFY(box->suffix().isEmpty());
+            QCOMPARE(box->font().pointSize(), 14);
+            QCOMPARE(box->text(), QStringLiteral("0.0"));
+        }
+        for (int n = 1; n <= 12; ++n) {
+            const QString s = n == 1 ? QString() : QStringLiteral("_%1").arg(n);
+            for (const QString &step : {QStringLiteral("btnup"), QStringLiteral("btndown")}) {
+                QPushButton *b = button(step + s);
+                QVERIFY(b->autoRepeat());
+                QCOMPARE(b->autoRepeatDelay(), 300);
+                QCOMPARE(b->autoRepeatInterval(), 100);
+                QVERIFY(b->isFlat());
+                QCOMPARE(b->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+            }
+            QPushButton *mute = button(QStringLiteral("btngainm") + s);
+            QVERIFY(!mute->isCheckable());
+            QVERIFY(!mute->autoRepeat());
+            QCOMPARE(mute->font().family(), QStringLiteral("Arial"));
+        }
+        QVERIFY(!button(QStringLiteral("Bttton0"))->autoRepeat());
+        QVERIFY(button(QStringLiteral("Bttton0"))->styleSheet().isEmpty());
+        QVERIFY(!w(QStringLiteral("Button2")));
+
+        // Select buttons: one exclusive group; the checked one stays checked.
+        QPushButton *ina = button(QStringLiteral("btnina"));
+        QPushButton *out5 = button(QStringLiteral("btnout5"));
+        QVERIFY(ina->isCheckable() && ina->autoExclusive() && ina->autoRepeat() && ina->isFlat());
+        QVERIFY(!ina->isChecked());
+        QCOMPARE(ina->font().pointSize(), 14);
+        ina->click();
+        ina->click();
+        QVERIFY(ina->isChecked());
+        out5->click();
+        QVERIFY(out5->isChecked());
+        QVERIFY(!ina->isChecked());
+    }
+
+    void gainConnectsByName()
+    {
+        GainByNamePage page;
+        Ui::FormGain ui;
+        ui.setupUi(&page);
+        ui.Bttton0->click();
+        ui.Button1->click();
+        ui.Button12->click();
+        ui.vlSliderGain_4->setValue(400);
+        ui.btnup_9->click();
+        ui.btndown->click();
+        ui.btngainm_12->click();
+        QVERIFY(QMetaObject::invokeMethod(ui.lineEdit_2, "editingFinished"));
+        QCOMPARE(page.calls, (QStringList{"Bttton0", "Button1", "Button12", "vlSliderGain_4 400",
+                                          "btnup_9", "btndown", "btngainm_12", "lineEdit_2"}));
     }
 
     void overviewConnectsByName()
