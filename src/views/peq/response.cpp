@@ -1,5 +1,10 @@
 #include "views/peq/response.h"
 
+#include "device/eqtables.h"
+#include "views/peq/crossoverterms.h"
+#include "views/peq/graphaxis.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -98,4 +103,59 @@ double highpassq3(float fc, float f)
 double highpassq5(float fc, float f)
 {
     return sectionresponse(passsection(true, 5, fc), frequencyterm(f));
+}
+
+CurvePoints responsecurve(const CurveInput &in)
+{
+    CurvePoints out;
+    for (int i = 0; i < kCurvePoints; ++i) {
+        out.x[static_cast<size_t>(i)] = freqtocolumn(freqtable[static_cast<size_t>(i)]);
+        out.y[static_cast<size_t>(i)] = 75;
+    }
+    if (!in.output && in.bypassall) {
+        out.flatline = true;
+        return out;
+    }
+
+    struct Band {
+        int type;
+        int corner;
+        SectionCoefficients section;
+        double full; // value at its own centre with Q 3: the shelf's full gain
+    };
+    std::array<Band, 7> bands;
+    for (size_t k = 0; k < bands.size(); ++k) {
+        const CurveBand &b = in.bands[k];
+        const int index = std::clamp(b.freqindex, 0, kCurvePoints - 1);
+        const float f0 = static_cast<float>(freqtable[static_cast<size_t>(index)]);
+        const bool silent = (b.typebyte & 0x80) != 0 || (in.output && in.bypassall);
+        const float gain = silent ? 0.0f : b.gaindb;
+        bands[k].type = b.typebyte & 0x0F;
+        bands[k].corner = freqpositionindex(index);
+        bands[k].section = peakingsection(f0, gain, b.q);
+        bands[k].full = peakingresponse(f0, gain, 3.0f, f0);
+    }
+
+    const CrossoverTerm highpass(true, in.output ? in.highpass.slope : 0, in.highpass.freqindex);
+    const CrossoverTerm lowpass(false, in.output ? in.lowpass.slope : 0, in.lowpass.freqindex);
+
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const float fs = static_cast<float>(freqtable[static_cast<size_t>(i)]);
+        const double phi = frequencyterm(fs);
+        int y = 75;
+        for (const Band &band : bands) {
+            double value;
+            const bool lowshelf = band.type == 1 || band.type == 2;
+            const bool highshelf = band.type == 3 || band.type == 4;
+            if ((lowshelf && i <= band.corner) || (highshelf && i >= band.corner))
+                value = band.full;
+            else
+                value = sectionresponse(band.section, phi);
+            y -= static_cast<int>(5.0 * value);
+        }
+        if (in.output)
+            y += highpass.at(i) + lowpass.at(i);
+        out.y[static_cast<size_t>(i)] = y;
+    }
+    return out;
 }

@@ -6,6 +6,8 @@
 // These functions must give the same last bits on every build: the project
 // compiles without fast-math and without fused multiply-adds.
 
+#include <array>
+
 // Peaking section centred on f0 with the given gain (dB) and Q, evaluated at f.
 double peakingresponse(float f0, float gain, float q, float f);
 
@@ -37,3 +39,42 @@ SectionCoefficients passsection(bool highpass, int k, float fc);
 double frequencyterm(float f);
 // Magnitude in dB of a section at the frequency term phi.
 double sectionresponse(const SectionCoefficients &c, double phi);
+
+// ---------------------------------------------------------------------------
+// The whole parametric response curve of one channel: 399 points, one per
+// entry of the frequency table, in curve-widget pixels (x the column of the
+// frequency, y = 75 minus the truncated 5-pixels-per-dB term of every band,
+// plus the crossover terms on outputs). A pure function of the values below.
+
+constexpr int kCurvePoints = 399;
+
+struct CurveBand {
+    int typebyte = 0;    // bits 0..3 the type (0 peaking, 1/2 low shelf, 3/4 high shelf,
+                         // 5 phase), bit 7 the band bypass
+    int freqindex = 0;   // index into the frequency table (clamped to 0..398)
+    float gaindb = 0.0f; // (raw - 300) / 10 in single precision
+    float q = 1.41f;     // the Q the graph uses for the band
+};
+
+struct CurveCrossover {
+    int slope = 0;     // 0..12 (0 and above 12 add nothing)
+    int freqindex = 0; // cut-off index (clamped to 0..398)
+};
+
+struct CurveInput {
+    std::array<CurveBand, 7> bands;
+    bool output = false;    // outputs add their crossover terms
+    bool bypassall = false; // PEQ bypass-all of the channel
+    CurveCrossover highpass;
+    CurveCrossover lowpass;
+};
+
+struct CurvePoints {
+    // An input channel with bypass-all draws a flat line from (2, 75) to
+    // (809, 75) instead of the curve; x and y then hold the flat curve.
+    bool flatline = false;
+    std::array<int, kCurvePoints> x{};
+    std::array<int, kCurvePoints> y{};
+};
+
+CurvePoints responsecurve(const CurveInput &in);
