@@ -92,6 +92,7 @@ private slots:
     void unloadableimagestilldrawstext();
     void secondimagereplacesfirst();
     void skinpaths();
+    void skinimagesload();
 
 private:
     QTemporaryDir dir;
@@ -319,6 +320,21 @@ void TestHoverPoint::skinpaths()
     QCOMPARE(QString(kHoverPointActiveImage), ":/graph/skin/HoverPoint_active.png");
     QCOMPARE(QString(kHoverPointInactiveImage), ":/graph/skin/HoverPoint_inactive.png");
     QCOMPARE(QString(kGeqPointImage), ":/graph/skin/GEQpoint.png");
+}
+
+void TestHoverPoint::skinimagesload()
+{
+    // The compiled-in skin holds the point images under these paths.
+    CHoverPoint band;
+    band.setActiveImage(kHoverPointActiveImage);
+    band.setInactiveImage(kHoverPointInactiveImage);
+    QCOMPARE(band.activeImage()->size(), QSize(24, 24));
+    QCOMPARE(band.inactiveImage()->size(), QSize(24, 24));
+    CHoverPoint marker;
+    marker.setActiveImage(kGeqPointImage);
+    marker.setInactiveImage(kGeqPointImage);
+    QCOMPARE(marker.activeImage()->size(), QSize(12, 12));
+    QCOMPARE(marker.inactiveImage()->size(), QSize(12, 12));
 }
 
 MAVREL_TEST_MAIN(TestHoverPoint)
