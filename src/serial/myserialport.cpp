@@ -39,19 +39,16 @@ SerialIo::SerialIo(std::shared_ptr<SerialFrameQueue> queue, QThread *home)
 
 SerialIo::~SerialIo() = default;
 
-bool SerialIo::open(const QString &name)
+bool SerialIo::open(const QString &name, QString *error)
 {
     m_port = new QSerialPort(this);
     m_port->setPortName(name);
     if (!m_port->open(QIODevice::ReadWrite)) {
+        *error = m_port->errorString();
         delete m_port;
         m_port = nullptr;
         return false;
     }
-    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e == QSerialPort::WriteError)
-            qCWarning(lcSerial) << "write error on" << m_port->portName() << m_port->errorString();
-    });
     m_timer = new QTimer(this);
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &SerialIo::readport);
@@ -105,16 +102,20 @@ void SerialIo::writeframe(const SerialFrame &frame)
         qCWarning(lcSerial) << "frame not written, port closed:" << describeframe(frame.bytes);
         return;
     }
+    // Hand the bytes to the system at once; a failure shows as the port's
+    // error (a hung-up line reports a resource error, not a write error).
+    auto written = [this](qint64 n, qint64 want) {
+        m_port->flush();
+        return n == want && m_port->error() == QSerialPort::NoError;
+    };
+    m_port->clearError();
     bool ok = true;
     if (frame.block) {
-        ok = m_port->write(frame.bytes) == frame.bytes.size();
-        m_port->flush();
+        ok = written(m_port->write(frame.bytes), frame.bytes.size());
     } else {
         // One write call per byte.
-        for (qsizetype i = 0; i < frame.bytes.size() && ok; ++i) {
-            ok = m_port->write(frame.bytes.constData() + i, 1) == 1;
-            m_port->flush();
-        }
+        for (qsizetype i = 0; i < frame.bytes.size() && ok; ++i)
+            ok = written(m_port->write(frame.bytes.constData() + i, 1), 1);
     }
     if (!ok)
         qCWarning(lcSerial) << "frame not written to" << m_port->portName() << ":"
@@ -254,8 +255,11 @@ bool MySerialPort::opencom(const QString &name)
     startio();
     bool ok = false;
     SerialIo *io = m_io;
+    QString error;
     QMetaObject::invokeMethod(
-        m_io, [io, name] { return io->open(name); }, Qt::BlockingQueuedConnection, &ok);
+        m_io, [io, name, &error] { return io->open(name, &error); }, Qt::BlockingQueuedConnection,
+        &ok);
+    m_error = error;
     if (ok) {
         m_settings = SerialSettings();
         QMutexLocker lock(&m_queue->mutex);

@@ -101,6 +101,8 @@ public:
 
     bool isopen() const { return m_open; }
     QString portname() const { return m_name; }
+    // Why the last opencom failed (empty after a successful one).
+    QString errorstring() const { return m_error; }
 
     // Applies settings to the open port; false when the port is closed or
     // refuses one of them.
@@ -136,6 +138,7 @@ private:
     void stopio();
 
     QString m_name;
+    QString m_error;
     bool m_open = false;
     SerialSettings m_settings;
 

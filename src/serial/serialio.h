@@ -49,7 +49,7 @@ public:
     ~SerialIo() override;
 
     // All of these run on the I/O thread.
-    bool open(const QString &name);
+    bool open(const QString &name, QString *error);
     bool apply(const SerialSettings &settings);
     void startreading();
     bool flushall(QDeadlineTimer deadline);

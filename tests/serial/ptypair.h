@@ -46,6 +46,14 @@ public:
     PtyPair(const PtyPair &) = delete;
     PtyPair &operator=(const PtyPair &) = delete;
 
+    // Hangs up the line: the program's further writes fail.
+    void closeMaster()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+        m_master = -1;
+    }
+
     bool isValid() const { return m_master >= 0 && m_slave >= 0; }
     QString slaveName() const { return m_slaveName; }
     int masterFd() const { return m_master; }

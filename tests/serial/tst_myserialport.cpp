@@ -27,8 +27,10 @@ QByteArray received(const QSignalSpy &spy)
 // Opens the slave of the pair with both roles running, as the program does.
 bool openReady(MySerialPort &port, const PtyPair &pty)
 {
-    if (!port.opencom(pty.slaveName()))
+    if (!port.opencom(pty.slaveName())) {
+        qInfo() << "open failed:" << port.errorstring();
         return false;
+    }
     port.applysettings(SerialSettings());
     port.createreceivethread();
     port.createsendthread();
@@ -54,6 +56,7 @@ private slots:
     void frameOnClosedPortIsLogged_data();
     void frameOnClosedPortIsLogged();
     void flushWritesEverything();
+    void writeErrorIsLogged();
 };
 
 void TestMySerialPort::sendOrderAcrossModes_data()
@@ -116,7 +119,7 @@ void TestMySerialPort::closeWithQueueThenReopen()
     QVERIFY(before.startsWith(early));
 
     // Reopen without any other call: both roles are back and running.
-    QVERIFY(port.opencom(pty.slaveName()));
+    QVERIFY2(port.opencom(pty.slaveName()), qPrintable(port.errorstring()));
     QVERIFY(port.sendthreadcreated());
     QVERIFY(port.receivethread() && port.receivethread()->isrunning());
     QVERIFY(port.queuebytes(kFind));
@@ -262,6 +265,20 @@ void TestMySerialPort::flushWritesEverything()
     // program.
     QCOMPARE(pty.readAvailable().toHex(' '), expected.toHex(' '));
     QVERIFY(!MySerialPort().flush(300));
+}
+
+void TestMySerialPort::writeErrorIsLogged()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    MySerialPort port;
+    QVERIFY(openReady(port, pty));
+    pty.closeMaster();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("frame not written.*"));
+    QVERIFY(port.queuebytes(kFind));
+    QVERIFY(!port.flush(300));
+    QTest::qWait(100);
+    port.closecom();
 }
 
 MAVREL_TEST_MAIN(TestMySerialPort)
