@@ -1,15 +1,408 @@
 #include "views/gaindelay/formdelay.h"
 
-FormDelay::FormDelay(QWidget *parent) : QDialog(parent) {}
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "device/models.h"
+#include "device/serializers.h"
+#include "views/gaindelay/channelgroups.h"
+#include "views/gaindelay/delayunits.h"
 
-void FormDelay::updatedelay() {}
+#include "ui_formdelay.h"
 
-void FormDelay::updatedelayview(int) {}
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 
-void FormDelay::updatenewdata() {}
+namespace
+{
+constexpr int kSendPeriodMs = 50;
+constexpr std::uint8_t kDelayOff = 0x80;
 
-void FormDelay::timetosend() {}
+DeviceData *current()
+{
+    AppState *state = appstate();
+    return state ? state->curdevice : nullptr;
+}
 
-void FormDelay::updatedelaylock() {}
+int rawdelay(const DelayRecord &record)
+{
+    return (record.high << 8) | record.low;
+}
 
-void FormDelay::messgeformpeq(int, int) {}
+template <typename T, size_t N> void checkfamily(const std::array<T *, N> &family)
+{
+    for (T *w : family)
+        Q_ASSERT(w);
+    Q_UNUSED(family);
+}
+
+using StepSlot = void (FormDelay::*)();
+} // namespace
+
+FormDelay::FormDelay(QWidget *parent)
+    : QDialog(parent), ui(new Ui::FormDelay), m_batch(this, [](int channel) { senddelay(channel); })
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
+
+    m_strips = {ui->widgetdelay1, ui->widgetdelay2,  ui->widgetdelay3,  ui->widgetdelay4,
+                ui->widgetdelay5, ui->widgetdelay6,  ui->widgetdelay7,  ui->widgetdelay8,
+                ui->widgetdelay9, ui->widgetdelay10, ui->widgetdelay11, ui->widgetdelay12};
+    m_selects = {ui->delay_btnina,  ui->delay_btninb,  ui->delay_btninc,  ui->delay_btnind,
+                 ui->delay_btnout1, ui->delay_btnout2, ui->delay_btnout3, ui->delay_btnout4,
+                 ui->delay_btnout5, ui->delay_btnout6, ui->delay_btnout7, ui->delay_btnout8};
+    m_switches = {ui->delayswitch1,  ui->delayswitch2,  ui->delayoswitch3, ui->delayswitch4,
+                  ui->delayswitch01, ui->delayswitch02, ui->delayswitch03, ui->delayswitch04,
+                  ui->delayswitch05, ui->delayswitch06, ui->delayswitch07, ui->delayswitch08};
+    m_sliders = {ui->sldrdelaymi,   ui->sldrdelaymi_2,  ui->sldrdelaymi_3,  ui->sldrdelaymi_4,
+                 ui->sldrdelaymi_5, ui->sldrdelaymi_6,  ui->sldrdelaymi_7,  ui->sldrdelaymi_8,
+                 ui->sldrdelaymi_9, ui->sldrdelaymi_10, ui->sldrdelaymi_11, ui->sldrdelaymi_12};
+    m_edits = {ui->Editdelaymi,   ui->Editdelaymi_2,  ui->Editdelaymi_3,  ui->Editdelaymi_4,
+               ui->Editdelaymi_5, ui->Editdelaymi_6,  ui->Editdelaymi_7,  ui->Editdelaymi_8,
+               ui->Editdelaymi_9, ui->Editdelaymi_10, ui->Editdelaymi_11, ui->Editdelaymi_12};
+    m_ups = {ui->btndelaymiup,   ui->btndelaymiup_2,  ui->btndelaymiup_3,  ui->btndelaymiup_4,
+             ui->btndelaymiup_5, ui->btndelaymiup_6,  ui->btndelaymiup_7,  ui->btndelaymiup_8,
+             ui->btndelaymiup_9, ui->btndelaymiup_10, ui->btndelaymiup_11, ui->btndelaymiup_12};
+    m_downs = {ui->btndelaymidown,    ui->btndelaymidown_2,  ui->btndelaymidown_3,
+               ui->btndelaymidown_4,  ui->btndelaymidown_5,  ui->btndelaymidown_6,
+               ui->btndelaymidown_7,  ui->btndelaymidown_8,  ui->btndelaymidown_9,
+               ui->btndelaymidown_10, ui->btndelaymidown_11, ui->btndelaymidown_12};
+    checkfamily(m_strips);
+    checkfamily(m_selects);
+    checkfamily(m_switches);
+    checkfamily(m_sliders);
+    checkfamily(m_edits);
+    checkfamily(m_ups);
+    checkfamily(m_downs);
+
+    for (QSlider *slider : m_sliders)
+        slider->setRange(0, kDelayMax);
+
+    // The step buttons reach their slots, which are methods of the page.
+    static const std::array<StepSlot, 12> upslots = {
+        &FormDelay::onbtndelaymichecked,   &FormDelay::onbtndelaymichecked2,
+        &FormDelay::onbtndelaymichecked3,  &FormDelay::onbtndelaymichecked4,
+        &FormDelay::onbtndelaymichecked5,  &FormDelay::onbtndelaymichecked6,
+        &FormDelay::onbtndelaymichecked7,  &FormDelay::onbtndelaymichecked8,
+        &FormDelay::onbtndelaymichecked9,  &FormDelay::onbtndelaymichecked10,
+        &FormDelay::onbtndelaymichecked11, &FormDelay::onbtndelaymichecked12};
+    static const std::array<StepSlot, 12> downslots = {
+        &FormDelay::onbtndelaymidown,   &FormDelay::onbtndelaymidown2,
+        &FormDelay::onbtndelaymidown3,  &FormDelay::onbtndelaymidown4,
+        &FormDelay::onbtndelaymidown5,  &FormDelay::onbtndelaymidown6,
+        &FormDelay::onbtndelaymidown7,  &FormDelay::onbtndelaymidown8,
+        &FormDelay::onbtndelaymidown9,  &FormDelay::onbtndelaymidown10,
+        &FormDelay::onbtndelaymidown11, &FormDelay::onbtndelaymidown12};
+    for (size_t c = 0; c < size_t(kChannelCount); ++c) {
+        connect(m_ups[c], &QPushButton::clicked, this, upslots[c]);
+        connect(m_downs[c], &QPushButton::clicked, this, downslots[c]);
+    }
+
+    m_sendtimer = new QTimer(this);
+    connect(m_sendtimer, &QTimer::timeout, this, &FormDelay::timetosend);
+    m_sendtimer->start(kSendPeriodMs);
+
+    ui->widgetdelaylockback->hide();
+}
+
+FormDelay::~FormDelay() = default;
+
+// --- Timer, refill, layout, lock ---------------------------------------------
+
+void FormDelay::timetosend()
+{
+    if (m_batch.tick())
+        m_batch.handover();
+}
+
+void FormDelay::updatenewdata()
+{
+    AppState *state = appstate();
+    const DeviceData *device = current();
+    if (!state || !device)
+        return;
+    state->delayrefresh = true;
+    for (size_t c = 0; c < size_t(kChannelCount); ++c)
+        m_switches[c]->setChecked(device->delays[c].switchflag == kDelayOff);
+    // A refill shows the store: the slider slots update the edits, the
+    // display values and the overview, but store, count and copy nothing.
+    ++m_refilling;
+    for (size_t c = 0; c < size_t(kChannelCount); ++c)
+        m_sliders[c]->setValue(rawdelay(device->delays[c]));
+    --m_refilling;
+    waitms(200);
+    state->delayrefresh = false;
+}
+
+void FormDelay::updatedelayview(int guitype)
+{
+    updatedelaylock();
+    const ModelInfo *model = modelbyguitype(guitype);
+    if (!model)
+        return;
+    updatenewdata();
+    for (size_t c = 0; c < size_t(kChannelCount); ++c) {
+        const bool present = model->present[c];
+        m_strips[c]->setVisible(present);
+        m_selects[c]->setVisible(present);
+        m_switches[c]->setVisible(present);
+    }
+}
+
+void FormDelay::updatedelaylock()
+{
+    const DeviceData *device = current();
+    const bool locked =
+        device && device->online && (device->lockstate == 1 || device->lockstate == 3);
+    ui->widgetdelaylockback->setVisible(locked);
+    // The overlay covers the whole page: nothing beneath takes input, the
+    // keyboard included.
+    ui->widgetdelay->setEnabled(!locked);
+}
+
+void FormDelay::updatedelay()
+{
+    m_batch.handover();
+    const AppState *state = appstate();
+    if (!state)
+        return;
+    m_current = state->delayrequest - 1;
+    if (m_current >= 0 && m_current < kChannelCount)
+        m_selects[size_t(m_current)]->setChecked(true);
+}
+
+void FormDelay::messgeformpeq(int cur, int value)
+{
+    if (cur < 0 || cur >= kChannelCount)
+        return;
+    setdelayfor(cur, value);
+}
+
+void FormDelay::keyPressEvent(QKeyEvent *event)
+{
+    // Up and Down in a focused edit step its channel; no other key does
+    // anything here (Escape does not close the page).
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        QLineEdit *edit = m_edits[size_t(channel)];
+        if (!edit->hasFocus() || !edit->isEnabled())
+            continue;
+        if (event->key() == Qt::Key_Up)
+            stepdelay(channel, 1);
+        else if (event->key() == Qt::Key_Down)
+            stepdelay(channel, -1);
+    }
+}
+
+void FormDelay::closeEvent(QCloseEvent *event)
+{
+    if (AppState *state = appstate()) {
+        if (QMdiSubWindow *w = state->subwindows[ViewDelay])
+            w->hide();
+        if (state->maximise) {
+            if (QMdiSubWindow *w = state->subwindows[ViewMain])
+                w->setWindowState(Qt::WindowMaximized);
+        }
+    }
+    event->ignore();
+}
+
+// --- Channel controls --------------------------------------------------------
+
+int FormDelay::unitof(int channel) const
+{
+    return (isinput(channel) ? ui->comboBox_3 : ui->comboBox_4)->currentIndex();
+}
+
+void FormDelay::makecurrent(int channel)
+{
+    m_current = channel;
+    QPushButton *select = m_selects[size_t(channel)];
+    if (!select->isChecked())
+        select->setChecked(true);
+}
+
+void FormDelay::showdelay(int channel, int value)
+{
+    const QString text = delaytext(value, unitof(channel));
+    if (!text.isNull())
+        m_edits[size_t(channel)]->setText(text);
+    if (AppState *state = appstate())
+        state->delayms[size_t(channel)] = delayvalues(value).ms;
+    DeviceData *device = current();
+    if (device && !m_refilling) {
+        DelayRecord &record = device->delays[size_t(channel)];
+        record.low = std::uint8_t(value & 0xFF);
+        record.high = value >> 8;
+    }
+    emit updatedelayvalues(channel);
+}
+
+void FormDelay::delaychanged(int channel, int value)
+{
+    showdelay(channel, value);
+    if (m_refilling)
+        return;
+    const int number = channel + 1;
+    if (!channellinked(channel)) {
+        makecurrent(channel);
+        m_batch.add(channel);
+        return;
+    }
+    const bool origin = m_sliders[size_t(channel)]->hasFocus() || m_changesource == number;
+    if (origin) {
+        const std::vector<int> members = linkedmembers(channel);
+        m_linkmarker = number;
+        for (int member : members)
+            m_linkmarker = std::max(m_linkmarker, member + 1);
+        for (int member : members)
+            m_sliders[size_t(member)]->setValue(value);
+    }
+    if (m_linkmarker == number) {
+        makecurrent(channel);
+        m_batch.add(channel);
+    }
+}
+
+void FormDelay::setdelayfor(int channel, int value)
+{
+    m_changesource = channel + 1;
+    m_sliders[size_t(channel)]->setValue(value);
+    m_changesource = 0;
+}
+
+void FormDelay::stepdelay(int channel, int step)
+{
+    const int value = m_sliders[size_t(channel)]->value() + step;
+    if (value < 0 || value > kDelayMax)
+        return;
+    setdelayfor(channel, value);
+}
+
+void FormDelay::delayedited(int channel)
+{
+    // Only Return or Enter applies a typed value; leaving the edit does not.
+    QLineEdit *edit = m_edits[size_t(channel)];
+    if (!edit->hasFocus())
+        return;
+    const int unit = unitof(channel);
+    const int raw = delayfromtext(edit->text(), unit);
+    QSlider *slider = m_sliders[size_t(channel)];
+    if (raw <= kDelayMax) {
+        const int before = slider->value();
+        setdelayfor(channel, raw);
+        // A negative number with the slider already at 0 changes nothing;
+        // show the value that stands rather than the typed text.
+        if (slider->value() == before && raw < 0) {
+            const QString text = delaytext(before, unit);
+            if (!text.isNull())
+                edit->setText(text);
+        }
+        return;
+    }
+    setdelayfor(channel, kDelayMax);
+    const QString limit = delaylimittext(unit);
+    if (!limit.isNull())
+        edit->setText(limit);
+}
+
+void FormDelay::switchclicked(int channel)
+{
+    DeviceData *device = current();
+    if (!device)
+        return;
+    makecurrent(channel);
+    const bool off = m_switches[size_t(channel)]->isChecked();
+    const std::uint8_t flag = off ? kDelayOff : 0;
+    device->delays[size_t(channel)].switchflag = flag;
+    if (channellinked(channel)) {
+        for (int member : linkedmembers(channel)) {
+            m_switches[size_t(member)]->setChecked(off);
+            device->delays[size_t(member)].switchflag = flag;
+        }
+    }
+    senddelay(channel);
+}
+
+void FormDelay::unitchanged(bool inputs, int unit)
+{
+    const int first = inputs ? 0 : kInputCount;
+    const int last = inputs ? kInputCount : kChannelCount;
+    for (int channel = first; channel < last; ++channel) {
+        const QString text = delaytext(m_sliders[size_t(channel)]->value(), unit);
+        if (!text.isNull())
+            m_edits[size_t(channel)]->setText(text);
+    }
+}
+
+// --- Slots: one-line forwarders ----------------------------------------------
+
+// clang-format off
+void FormDelay::onbtndelaymichecked() { stepdelay(0, 1); }
+void FormDelay::onbtndelaymidown() { stepdelay(0, -1); }
+void FormDelay::onbtndelaymichecked2() { stepdelay(1, 1); }
+void FormDelay::onbtndelaymidown2() { stepdelay(1, -1); }
+void FormDelay::onbtndelaymichecked3() { stepdelay(2, 1); }
+void FormDelay::onbtndelaymidown3() { stepdelay(2, -1); }
+void FormDelay::onbtndelaymichecked4() { stepdelay(3, 1); }
+void FormDelay::onbtndelaymidown4() { stepdelay(3, -1); }
+void FormDelay::onbtndelaymichecked5() { stepdelay(4, 1); }
+void FormDelay::onbtndelaymidown5() { stepdelay(4, -1); }
+void FormDelay::onbtndelaymichecked6() { stepdelay(5, 1); }
+void FormDelay::onbtndelaymidown6() { stepdelay(5, -1); }
+void FormDelay::onbtndelaymichecked7() { stepdelay(6, 1); }
+void FormDelay::onbtndelaymidown7() { stepdelay(6, -1); }
+void FormDelay::onbtndelaymichecked8() { stepdelay(7, 1); }
+void FormDelay::onbtndelaymidown8() { stepdelay(7, -1); }
+void FormDelay::onbtndelaymichecked9() { stepdelay(8, 1); }
+void FormDelay::onbtndelaymidown9() { stepdelay(8, -1); }
+void FormDelay::onbtndelaymichecked10() { stepdelay(9, 1); }
+void FormDelay::onbtndelaymidown10() { stepdelay(9, -1); }
+void FormDelay::onbtndelaymichecked11() { stepdelay(10, 1); }
+void FormDelay::onbtndelaymidown11() { stepdelay(10, -1); }
+void FormDelay::onbtndelaymichecked12() { stepdelay(11, 1); }
+void FormDelay::onbtndelaymidown12() { stepdelay(11, -1); }
+void FormDelay::on_Editdelaymi_editingFinished() { delayedited(0); }
+void FormDelay::on_Editdelaymi_2_editingFinished() { delayedited(1); }
+void FormDelay::on_Editdelaymi_3_editingFinished() { delayedited(2); }
+void FormDelay::on_Editdelaymi_4_editingFinished() { delayedited(3); }
+void FormDelay::on_Editdelaymi_5_editingFinished() { delayedited(4); }
+void FormDelay::on_Editdelaymi_6_editingFinished() { delayedited(5); }
+void FormDelay::on_Editdelaymi_7_editingFinished() { delayedited(6); }
+void FormDelay::on_Editdelaymi_8_editingFinished() { delayedited(7); }
+void FormDelay::on_Editdelaymi_9_editingFinished() { delayedited(8); }
+void FormDelay::on_Editdelaymi_10_editingFinished() { delayedited(9); }
+void FormDelay::on_Editdelaymi_11_editingFinished() { delayedited(10); }
+void FormDelay::on_Editdelaymi_12_editingFinished() { delayedited(11); }
+void FormDelay::on_sldrdelaymi_valueChanged(int value) { delaychanged(0, value); }
+void FormDelay::on_sldrdelaymi_2_valueChanged(int value) { delaychanged(1, value); }
+void FormDelay::on_sldrdelaymi_3_valueChanged(int value) { delaychanged(2, value); }
+void FormDelay::on_sldrdelaymi_4_valueChanged(int value) { delaychanged(3, value); }
+void FormDelay::on_sldrdelaymi_5_valueChanged(int value) { delaychanged(4, value); }
+void FormDelay::on_sldrdelaymi_6_valueChanged(int value) { delaychanged(5, value); }
+void FormDelay::on_sldrdelaymi_7_valueChanged(int value) { delaychanged(6, value); }
+void FormDelay::on_sldrdelaymi_8_valueChanged(int value) { delaychanged(7, value); }
+void FormDelay::on_sldrdelaymi_9_valueChanged(int value) { delaychanged(8, value); }
+void FormDelay::on_sldrdelaymi_10_valueChanged(int value) { delaychanged(9, value); }
+void FormDelay::on_sldrdelaymi_11_valueChanged(int value) { delaychanged(10, value); }
+void FormDelay::on_sldrdelaymi_12_valueChanged(int value) { delaychanged(11, value); }
+void FormDelay::on_delayswitch1_clicked() { switchclicked(0); }
+void FormDelay::on_delayswitch2_clicked() { switchclicked(1); }
+void FormDelay::on_delayoswitch3_clicked() { switchclicked(2); }
+void FormDelay::on_delayswitch4_clicked() { switchclicked(3); }
+void FormDelay::on_delayswitch01_clicked() { switchclicked(4); }
+void FormDelay::on_delayswitch03_clicked() { switchclicked(6); }
+void FormDelay::on_delayswitch02_clicked() { switchclicked(5); }
+void FormDelay::on_delayswitch04_clicked() { switchclicked(7); }
+void FormDelay::on_delayswitch05_clicked() { switchclicked(8); }
+void FormDelay::on_delayswitch06_clicked() { switchclicked(9); }
+void FormDelay::on_delayswitch07_clicked() { switchclicked(10); }
+void FormDelay::on_delayswitch08_clicked() { switchclicked(11); }
+void FormDelay::on_comboBox_3_currentIndexChanged(int index) { unitchanged(true, index); }
+void FormDelay::on_comboBox_4_currentIndexChanged(int index) { unitchanged(false, index); }
+// clang-format on

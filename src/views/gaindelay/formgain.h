@@ -1,16 +1,39 @@
 #pragma once
-// Stand-in for the gain view: it carries the signals, slots and operations that the
-// main window and the tool bar use, so that every connection is made; the
-// real view replaces it.
+// The gain view: gain and mute of all twelve channels side by side, with the
+// processor's level meters. Gain edits are batched through the page's 50 ms
+// send timer; mute clicks are sent at once; the meters are polled every
+// 100 ms while the device is online and the gain view was raised last.
 
+#include "views/sendbatch.h"
+
+#include <QTimer>
 #include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QDoubleSpinBox;
+class QPushButton;
+class QSlider;
+
+namespace Ui
+{
+class FormGain;
+}
 
 class FormGain : public QWidget
 {
     Q_OBJECT
 public:
     explicit FormGain(QWidget *parent = nullptr);
+    ~FormGain() override;
+
+    // Restyles the twelve mute buttons from the current device's mute bytes.
     void refreshmuteimages();
+
+    // Height of a meter cover for a level byte: 85 for 0, else 85 - 1.42 x
+    // level truncated toward zero (0 or less: no cover).
+    static int lightcoverheight(int level);
 
 signals:
     void updategainvalues(int btnnum);
@@ -25,4 +48,117 @@ public slots:
     void updategainlock();
     void updategain();
     void messgeformpeq(int cur, int value);
+
+private slots:
+    void on_vlSliderGain_valueChanged(int value);
+    void on_vlSliderGain_2_valueChanged(int value);
+    void on_vlSliderGain_3_valueChanged(int value);
+    void on_vlSliderGain_4_valueChanged(int value);
+    void on_vlSliderGain_5_valueChanged(int value);
+    void on_vlSliderGain_6_valueChanged(int value);
+    void on_vlSliderGain_7_valueChanged(int value);
+    void on_vlSliderGain_8_valueChanged(int value);
+    void on_vlSliderGain_9_valueChanged(int value);
+    void on_vlSliderGain_10_valueChanged(int value);
+    void on_vlSliderGain_11_valueChanged(int value);
+    void on_vlSliderGain_12_valueChanged(int value);
+    void on_btnup_clicked();
+    void on_btndown_clicked();
+    void on_btnup_2_clicked();
+    void on_btndown_2_clicked();
+    void on_btnup_3_clicked();
+    void on_btndown_3_clicked();
+    void on_btnup_4_clicked();
+    void on_btndown_4_clicked();
+    void on_btnup_5_clicked();
+    void on_btndown_5_clicked();
+    void on_btnup_6_clicked();
+    void on_btndown_6_clicked();
+    void on_btnup_7_clicked();
+    void on_btndown_7_clicked();
+    void on_btnup_8_clicked();
+    void on_btndown_8_clicked();
+    void on_btnup_9_clicked();
+    void on_btndown_9_clicked();
+    void on_btnup_10_clicked();
+    void on_btndown_10_clicked();
+    void on_btnup_11_clicked();
+    void on_btndown_11_clicked();
+    void on_btnup_12_clicked();
+    void on_btndown_12_clicked();
+    void on_btngainm_clicked();
+    void on_btngainm_2_clicked();
+    void on_btngainm_3_clicked();
+    void on_btngainm_4_clicked();
+    void on_btngainm_5_clicked();
+    void on_btngainm_6_clicked();
+    void on_btngainm_7_clicked();
+    void on_btngainm_8_clicked();
+    void on_btngainm_9_clicked();
+    void on_btngainm_10_clicked();
+    void on_btngainm_11_clicked();
+    void on_btngainm_12_clicked();
+    void on_lineEdit_editingFinished();
+    void on_lineEdit_2_editingFinished();
+    void on_lineEdit_3_editingFinished();
+    void on_lineEdit_4_editingFinished();
+    void on_lineEdit_5_editingFinished();
+    void on_lineEdit_6_editingFinished();
+    void on_lineEdit_7_editingFinished();
+    void on_lineEdit_8_editingFinished();
+    void on_lineEdit_9_editingFinished();
+    void on_lineEdit_10_editingFinished();
+    void on_lineEdit_11_editingFinished();
+    void on_lineEdit_12_editingFinished();
+    void on_Bttton0_clicked();
+    void on_Button1_clicked();
+    void on_Button3_clicked();
+    void on_Button4_clicked();
+    void on_Button5_clicked();
+    void on_Button6_clicked();
+    void on_Button7_clicked();
+    void on_Button8_clicked();
+    void on_Button9_clicked();
+    void on_Button10_clicked();
+    void on_Button11_clicked();
+    void on_Button12_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // One handler per control family, taking the channel index 0..11.
+    void gainchanged(int channel, int value);
+    void stepgain(int channel, int step);
+    void gainedited(int channel);
+    void zerogain(int channel);
+    void mutetoggled(int channel);
+
+    // Spin box, display gain, stored gain (not while refilling), signal.
+    void showgain(int channel, int value);
+    void makecurrent(int channel);
+    bool islinked(int channel) const;
+    // Slider set from code on behalf of `channel`'s own controls.
+    void setgainfor(int channel, int value);
+    void setlightlevel(int channel, int level);
+    void handover();
+
+    std::unique_ptr<Ui::FormGain> ui;
+    QTimer *m_sendtimer = nullptr;
+    QTimer *m_metertimer = nullptr;
+    SendBatch m_batch;
+    int m_current = 0;      // channel index that was counted or clicked last
+    int m_linkmarker = 0;   // number 1..12 of the linked channel that counts
+    int m_changesource = 0; // number 1..12 of the controls setting a slider
+    int m_refilling = 0;    // refills in progress: shown, not stored or counted
+
+    std::array<QWidget *, 12> m_strips{};
+    std::array<QPushButton *, 12> m_selects{};
+    std::array<QSlider *, 12> m_sliders{};
+    std::array<QPushButton *, 12> m_ups{};
+    std::array<QPushButton *, 12> m_downs{};
+    std::array<QDoubleSpinBox *, 12> m_spins{};
+    std::array<QPushButton *, 12> m_zeros{};
+    std::array<QPushButton *, 12> m_mutes{};
+    std::array<QWidget *, 12> m_lights{};
 };

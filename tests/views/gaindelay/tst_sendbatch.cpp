@@ -1,0 +1,169 @@
+// The pending set shared by the editing views: when a tick hands over, that
+// every item of the set goes out (the last-changed one last), that the set
+// is emptied even when nothing could be sent, and that the items reach the
+// device they were changed on when the user selects another device or view.
+
+#include "device/serializers.h"
+#include "views/sendbatch.h"
+
+#include "testmain.h"
+#include "viewfixture.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+class TestSendBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { mavreltest::failOnWarnings(); }
+
+    void tickRule_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("burst");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("tick"); // first tick (1-based) that hands over; 0 none
+        QTest::newRow("single change: fifth tick") << 5 << 4 << 1 << 5;
+        QTest::newRow("three changes: fifth tick") << 5 << 4 << 3 << 5;
+        QTest::newRow("four changes: next tick") << 5 << 4 << 4 << 1;
+        QTest::newRow("no burst: fifth tick") << 5 << 0 << 9 << 5;
+        QTest::newRow("fourth tick") << 4 << 0 << 1 << 4;
+        QTest::newRow("nothing pending") << 5 << 4 << 0 << 0;
+    }
+    void tickRule()
+    {
+        QFETCH(int, period);
+        QFETCH(int, burst);
+        QFETCH(int, changes);
+        QFETCH(int, tick);
+        ViewFixture fx;
+        SendBatch batch(
+            nullptr, [](int) {}, period, burst);
+        for (int i = 0; i < changes; ++i)
+            batch.add(i % 3);
+        int first = 0;
+        for (int t = 1; t <= 12 && first == 0; ++t) {
+            if (batch.tick())
+                first = t;
+        }
+        QCOMPARE(first, tick);
+    }
+
+    void burstLeavesTheTickCount()
+    {
+        ViewFixture fx;
+        SendBatch batch(nullptr, [](int) {});
+        batch.tick();
+        batch.tick();
+        for (int i = 0; i < 4; ++i)
+            batch.add(1);
+        QVERIFY(batch.tick());
+        QCOMPARE(batch.ticks(), 2);
+    }
+
+    void everyItemGoesOutLastChangedLast()
+    {
+        ViewFixture fx;
+        QList<int> sent;
+        SendBatch batch(nullptr, [&sent](int item) { sent.append(item); });
+        for (int item : {3, 7, 3, 9, 7})
+            batch.add(item);
+        QCOMPARE(batch.pending(), 5);
+        batch.handover();
+        QCOMPARE(sent, (QList<int>{3, 9, 7}));
+        QCOMPARE(batch.pending(), 0);
+        QVERIFY(batch.items().empty());
+        batch.handover();
+        QCOMPARE(sent.size(), 3);
+    }
+
+    void setIsEmptiedWhenNothingCanBeSent()
+    {
+        ViewFixture fx;
+        SendBatch batch(nullptr, [](int channel) { sendgainmute(channel); });
+        fx.device->online = false;
+        batch.add(2);
+        batch.handover();
+        fx.device->online = true;
+        batch.handover();
+        fx.state.gainrefresh = true;
+        batch.add(2);
+        batch.handover();
+        fx.state.gainrefresh = false;
+        batch.handover();
+        QVERIFY(fx.frames.isEmpty());
+    }
+
+    void itemsReachTheDeviceTheyWereChangedOn()
+    {
+        ViewFixture fx;
+        DeviceData *first = fx.device; // MAVREL 1
+        first->gains[6].gain = 450;
+        first->gains[6].mute = 0;
+        SendBatch batch(nullptr, [](int channel) { sendgainmute(channel); });
+        batch.add(6);
+        // A device button names another processor; the new store is not yet current.
+        DeviceData *second = fx.registry.getdevicedata(kModelTosken, 3);
+        second->online = true;
+        fx.state.curmodel = kModelTosken;
+        fx.state.curid = 3;
+        SendBatch::handoverall();
+        QCOMPARE(spaced(fx.frames),
+                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
+        QCOMPARE(fx.state.curdevice, first);
+        QCOMPARE(fx.state.curmodel, kModelTosken);
+        QCOMPARE(fx.state.curid, std::uint8_t(3));
+
+        // Made current already: the pending item still goes to its own device.
+        fx.frames.clear();
+        fx.state.curmodel = kModelMavrel;
+        fx.state.curid = 1;
+        batch.add(6);
+        fx.select(kModelTosken, 3);
+        batch.handover();
+        QCOMPARE(spaced(fx.frames),
+                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
+        QCOMPARE(fx.state.curdevice, second);
+    }
+
+    void changeOnAnotherDeviceHandsTheOldSetOver()
+    {
+        ViewFixture fx;
+        QList<DeviceData *> devices;
+        SendBatch batch(nullptr, [&](int) { devices.append(appstate()->curdevice); });
+        DeviceData *first = fx.device;
+        batch.add(1);
+        DeviceData *second = fx.select(kModelBrimol, 4);
+        batch.add(2);
+        QCOMPARE(devices, QList<DeviceData *>{first});
+        batch.handover();
+        QCOMPARE(devices, (QList<DeviceData *>{first, second}));
+    }
+
+    void switchingViewHandsOver()
+    {
+        ViewFixture fx;
+        QMdiArea area;
+        auto *page = new QWidget;
+        auto *other = new QWidget;
+        QList<int> sent;
+        SendBatch batch(page, [&sent](int item) { sent.append(item); });
+        QMdiSubWindow *mine = area.addSubWindow(page);
+        QMdiSubWindow *theirs = area.addSubWindow(other);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        area.setActiveSubWindow(mine);
+        batch.add(5);
+        area.setActiveSubWindow(theirs);
+        QCOMPARE(sent, QList<int>{5});
+
+        batch.add(6);
+        mine->hide();
+        QCOMPARE(sent, (QList<int>{5, 6}));
+    }
+};
+
+MAVREL_TEST_MAIN(TestSendBatch)
+#include "tst_sendbatch.moc"
