@@ -16,6 +16,7 @@
 #include "views/geq/formgeq.h"
 #include "views/limiter/formlimit.h"
 #include "views/peq/formeq.h"
+#include "views/sendbatch.h"
 
 #include "ui_mainwindow.h"
 
@@ -199,6 +200,9 @@ void MainWindow::refreshonlinestatus()
 
 void MainWindow::startgui()
 {
+    // Edits still waiting in a view's batch go to the device they were made
+    // on before another one becomes current.
+    SendBatch::handoverall();
     AppState *state = appstate();
     state->gainrefresh = true;
     state->delayrefresh = true;
