@@ -11,6 +11,7 @@
 #include "viewfixture.h"
 
 #include <QDoubleSpinBox>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -371,6 +372,34 @@ private slots:
         m_page->updategain();
         QVERIFY(m_page->findChild<QPushButton *>(QStringLiteral("btnout5"))->isChecked());
         QVERIFY(m_fx->frames.isEmpty());
+    }
+
+    void metaObjectMethodOrder()
+    {
+        QStringList expected{
+            QStringLiteral("updategainvalues(int)"), QStringLiteral("upmetubtns()"),
+            QStringLiteral("timetosend()"),          QStringLiteral("timetosendlight()"),
+            QStringLiteral("readlight(QString)"),    QStringLiteral("updatenewdata()"),
+            QStringLiteral("updategainview(int)"),   QStringLiteral("updategainlock()"),
+            QStringLiteral("updategain()"),          QStringLiteral("messgeformpeq(int,int)")};
+        for (int c = 0; c < kChannelCount; ++c)
+            expected << QStringLiteral("on_vlSliderGain%1_valueChanged(int)").arg(suffix(c));
+        for (int c = 0; c < kChannelCount; ++c)
+            expected << QStringLiteral("on_btnup%1_clicked()").arg(suffix(c))
+                     << QStringLiteral("on_btndown%1_clicked()").arg(suffix(c));
+        for (int c = 0; c < kChannelCount; ++c)
+            expected << QStringLiteral("on_btngainm%1_clicked()").arg(suffix(c));
+        for (int c = 0; c < kChannelCount; ++c)
+            expected << QStringLiteral("on_lineEdit%1_editingFinished()").arg(suffix(c));
+        expected << QStringLiteral("on_Bttton0_clicked()")
+                 << QStringLiteral("on_Button1_clicked()");
+        for (int k = 3; k <= 12; ++k)
+            expected << QStringLiteral("on_Button%1_clicked()").arg(k);
+        const QMetaObject *mo = m_page->metaObject();
+        QStringList actual;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+            actual << QString::fromLatin1(mo->method(i).methodSignature());
+        QCOMPARE(actual, expected);
     }
 
     void pendingSetGoesBeforeAChannelChoice()

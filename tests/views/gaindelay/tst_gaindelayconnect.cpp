@@ -96,6 +96,25 @@ private slots:
                  QList<QByteArray>{spaced(hexframe("112233 18 02 50 04 12 00 c2 01 2b 445566"))});
         QCOMPARE(first->gains[6].gain, 450);
     }
+
+    void switchingViewHandsOverAtOnce()
+    {
+        DeviceData *d = m_fx->registry.getdevicedata(kModelMavrel, 2);
+        d->online = true;
+        d->gains[6].mute = 0;
+        makecurrent(kModelMavrel, 2);
+        m_fx->state.raisegainview();
+        m_fx->state.meterpolling = false; // no level polls in between
+        QTest::qWait(300);
+        m_fx->frames.clear();
+
+        auto *out3 = m_window->formgain()->findChild<QSlider *>(QStringLiteral("vlSliderGain_7"));
+        out3->setValue(450);
+        m_fx->state.raisedelayview();
+        // Sent by the switch itself, before any tick of the send timer.
+        QCOMPARE(spaced(m_fx->frames),
+                 QList<QByteArray>{spaced(hexframe("112233 18 02 50 04 12 00 c2 01 2b 445566"))});
+    }
 };
 
 MAVREL_TEST_MAIN(TestGainDelayConnect)
