@@ -92,18 +92,20 @@ void CComCtrl::buildframe(byte modelcode, byte deviceid, byte command, const QSt
 
 void CComCtrl::sendframebytes(byte modelcode, byte deviceid, byte command, const QString &payload)
 {
-    buildframe(modelcode, deviceid, command, payload);
-    const bool secret = issecret(command);
-    sendhex(m_frametext, FrameMode::Bytes, secret);
-    if (secret)
-        scrubframe();
+    sendframe(modelcode, deviceid, command, payload, FrameMode::Bytes);
 }
 
 void CComCtrl::sendframeblock(byte modelcode, byte deviceid, byte command, const QString &payload)
 {
+    sendframe(modelcode, deviceid, command, payload, FrameMode::Block);
+}
+
+void CComCtrl::sendframe(byte modelcode, byte deviceid, byte command, const QString &payload,
+                         FrameMode mode)
+{
     buildframe(modelcode, deviceid, command, payload);
     const bool secret = issecret(command);
-    sendhex(m_frametext, FrameMode::Block, secret);
+    sendhex(m_frametext, mode, secret);
     if (secret)
         scrubframe();
 }

@@ -89,6 +89,8 @@ public slots:
 
 private:
     void buildframe(byte modelcode, byte deviceid, byte command, const QString &payload);
+    void sendframe(byte modelcode, byte deviceid, byte command, const QString &payload,
+                   FrameMode mode);
     void sendhex(const QString &frametext, FrameMode mode, bool secret);
     void scrubframe();
 
