@@ -61,6 +61,12 @@ void FormChTool::refreshguibtns(int btnnums)
 void FormChTool::selectslot(int slot)
 {
     AppState *state = appstate();
+    if (state->busy) {
+        // A search or connect is running: the current device stays, and so
+        // does the check mark on its button.
+        keepcurrentcheck();
+        return;
+    }
     const QString text = m_buttons[static_cast<size_t>(slot)]->text();
     const QString key = text.mid(2, 3);
     for (const ModelInfo *m : allmodels()) {
@@ -73,6 +79,25 @@ void FormChTool::selectslot(int slot)
     if (!id.isEmpty())
         state->curid = static_cast<std::uint8_t>(id.at(0));
     emit startgui();
+}
+
+void FormChTool::keepcurrentcheck()
+{
+    const AppState *state = appstate();
+    const QString current = devicecaption(state->curmodel, state->curid);
+    for (int k = 0; k < kButtonCount; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (state->btnused[i] && m_buttons[i]->text() == current) {
+            m_buttons[i]->setChecked(true);
+            return;
+        }
+    }
+    for (QPushButton *b : m_buttons) {
+        const bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(exclusive);
+    }
 }
 
 void FormChTool::on_btnleftmvl_clicked()

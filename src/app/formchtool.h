@@ -63,6 +63,9 @@ private:
     // Takes the model code and device ID from the button's caption and emits
     // startgui().
     void selectslot(int slot);
+    // Puts the check mark back on the current device's button (none when no
+    // button shows it).
+    void keepcurrentcheck();
 
     Ui::FormChTool *ui;
     std::array<QPushButton *, kButtonCount> m_buttons{};

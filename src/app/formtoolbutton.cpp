@@ -34,6 +34,15 @@ struct BusyCursor {
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
+// The application's busy flag for the length of one file operation: no
+// search, connect or other file operation starts meanwhile.
+struct BusyOperation {
+    BusyOperation() { appstate()->busy = true; }
+    ~BusyOperation() { appstate()->busy = false; }
+    BusyOperation(const BusyOperation &) = delete;
+    BusyOperation &operator=(const BusyOperation &) = delete;
+};
+
 } // namespace
 
 FormToolButton::FormToolButton(QWidget *parent) : QWidget(parent), ui(new Ui::FormToolButton)
@@ -139,6 +148,9 @@ void FormToolButton::on_btnHelp_clicked()
 
 void FormToolButton::on_Save_Button_clicked()
 {
+    if (appstate()->busy)
+        return;
+    const BusyOperation operation;
     if (!anydevicebutton()) {
         userdialogs().warn(this, QStringLiteral("Save File"),
                            QStringLiteral("please select type first"));
@@ -212,6 +224,9 @@ void FormToolButton::on_Save_Button_clicked()
 
 void FormToolButton::on_Down_Button_clicked()
 {
+    if (appstate()->busy)
+        return;
+    const BusyOperation operation;
     if (!anydevicebutton()) {
         userdialogs().warn(this, QStringLiteral("Read File"),
                            QStringLiteral("please select type first"));

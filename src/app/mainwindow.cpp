@@ -198,7 +198,7 @@ void MainWindow::refreshonlinestatus()
     update();
 }
 
-void MainWindow::startgui()
+void MainWindow::startguionce()
 {
     // Edits still waiting in a view's batch go to the device they were made
     // on before another one becomes current.
@@ -311,14 +311,6 @@ void MainWindow::findcomok(byte guitype, byte guitypeid)
     }
 }
 
-// The port search, the serial switch and the connect sequence come with the
-// serial line's discovery.
-void MainWindow::finddevice() {}
-void MainWindow::connectdevice() {}
-void MainWindow::connectok(const QString &) {}
-void MainWindow::cutconnect() {}
-void MainWindow::set232() {}
-
 void MainWindow::readprogramname(const QString &strall)
 {
     appstate()->curdevice->storenameentry(strall);
@@ -326,7 +318,7 @@ void MainWindow::readprogramname(const QString &strall)
 
 void MainWindow::loadcurprogramdata(const QString &strall)
 {
-    appstate()->curdevice->storeblock(strall);
+    replydevice()->storeblock(strall);
 }
 
 void MainWindow::writeok(const QString &str)

@@ -19,6 +19,7 @@ class FormLimit;
 class FormMainView;
 class FormSetView;
 class FormToolButton;
+class DeviceData;
 class QCloseEvent;
 
 namespace Ui
@@ -115,6 +116,22 @@ protected:
 private:
     void addnewdevice(byte modelcode);
     byte &nextid(byte modelcode);
+
+    // Serial link (mainwindow_connect.cpp).
+    void startguionce();
+    bool portisopen() const;
+    // Closes the transport and clears the port name and the port-open flag.
+    void closeport();
+    // Every device offline, the indicator and the views' lock overlays told.
+    void markalloffline();
+    void emitlocksignals();
+    // Where replies go: the device a running connect started on, otherwise
+    // the current one.
+    DeviceData *replydevice() const;
+
+    DeviceData *m_opdevice = nullptr;
+    bool m_instartgui = false;
+    bool m_startguiagain = false;
 
     Ui::MainWindow *ui;
 

@@ -44,6 +44,9 @@ public:
     bool inputslinked = false;  // some input link mask differs from its own bit
     bool outputslinked = false; // DeviceData::outputslinked() of the current device
     bool meterpolling = false;  // set while the gain view is the view last raised
+    // Set while a search, connect or file operation runs; further ones, and
+    // device clicks, are ignored meanwhile.
+    bool busy = false;
 
     // Refresh guards: set while a view fills its controls from the store; the
     // view's serializer sends nothing while its guard is set.

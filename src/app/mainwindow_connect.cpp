@@ -1,0 +1,374 @@
+// The main window's side of the serial link: searching the ports for
+// processors, the serial switch, connecting and disconnecting the current
+// processor with the reading of its running program, and the connect reply.
+//
+// Every wait here runs the event loop, so the user can act meanwhile. One
+// busy flag (AppState::busy) makes a second search, connect or switch, and a
+// device click, do nothing while one of these runs; the operation keeps the
+// DeviceData it started on.
+
+#include "app/formchtool.h"
+#include "app/mainwindow.h"
+#include "app/userdialogs.h"
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "device/serializers.h"
+#include "protocol/comctrl.h"
+#include "protocol/hextext.h"
+#include "serial/comctrlports.h"
+#include "serial/dialogcom.h"
+#include "serial/myserialport.h"
+
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace
+{
+
+// Waits of the connect sequence.
+constexpr int kReplyPolls = 11; // polls of 100 ms for a connect or disconnect reply
+constexpr int kReplyPollMs = 100;
+constexpr int kBlockWaitMs = 120; // after each block request
+constexpr int kBlockRetries = 11; // re-requests of missing blocks
+constexpr int kSearchBudget = 30; // passes after the first
+
+// Shows the busy cursor for its lifetime.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { restore(); }
+    void restore()
+    {
+        if (m_on)
+            QApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    bool m_on = true;
+};
+
+// Sets the busy flag for its lifetime.
+class BusyFlag
+{
+public:
+    explicit BusyFlag(AppState *state) : m_state(state) { m_state->busy = true; }
+    ~BusyFlag() { m_state->busy = false; }
+    BusyFlag(const BusyFlag &) = delete;
+    BusyFlag &operator=(const BusyFlag &) = delete;
+
+private:
+    AppState *m_state;
+};
+
+bool allblocks(const DeviceData &d)
+{
+    for (std::uint8_t f : d.blockreceived) {
+        if (!f)
+            return false;
+    }
+    return true;
+}
+
+int firstmissingblock(const DeviceData &d)
+{
+    for (int b = 0; b < kBlockCount; ++b) {
+        if (!d.blockreceived[size_t(b)])
+            return b;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool MainWindow::portisopen() const
+{
+    const CComCtrl *ctrl = comctrl();
+    return ctrl && (ctrl->portopen() || ctrl->serialport()->isopen());
+}
+
+void MainWindow::closeport()
+{
+    CComCtrl *ctrl = comctrl();
+    if (!ctrl)
+        return;
+    ctrl->serialport()->closecom();
+    ctrl->setportname(QString());
+    ctrl->setportopen(false);
+}
+
+void MainWindow::markalloffline()
+{
+    if (DeviceRegistry *registry = deviceregistry()) {
+        for (int i = 0; i < registry->count(); ++i)
+            registry->at(i)->online = false;
+    }
+    if (DeviceData *d = appstate()->curdevice)
+        d->online = false;
+    refreshonlinestatus();
+    emitlocksignals();
+}
+
+void MainWindow::emitlocksignals()
+{
+    emit updatesetview();
+    emit updatemainlock();
+    emit updategainlock();
+    emit updatedelaylock();
+    emit updategeqlock();
+    emit updatepeqlock();
+    emit updatelimitlock();
+}
+
+DeviceData *MainWindow::replydevice() const
+{
+    return m_opdevice ? m_opdevice : appstate()->curdevice;
+}
+
+void MainWindow::startgui()
+{
+    // The views' refills wait with events; a startgui asked for meanwhile
+    // runs once afterwards instead of inside this one.
+    if (m_instartgui) {
+        m_startguiagain = true;
+        return;
+    }
+    m_instartgui = true;
+    do {
+        m_startguiagain = false;
+        startguionce();
+    } while (m_startguiagain);
+    m_instartgui = false;
+}
+
+void MainWindow::finddevice()
+{
+    AppState *state = appstate();
+    CComCtrl *ctrl = comctrl();
+    if (state->busy || !ctrl)
+        return;
+    BusyFlag busy(state);
+
+    DialogCom::rescancom();
+    if (portisopen()) {
+        closeport();
+        markalloffline();
+    }
+    state->btnonline.fill(0);
+    ctrl->setdevicefound(false);
+    ctrl->setportindex(0);
+    BusyCursor cursor;
+
+    for (int pass = 0, budget = kSearchBudget; budget >= 0; ++pass, --budget) {
+        if (pass == 0) {
+            if (findfirstcom(*ctrl) == QLatin1String("nocom"))
+                break;
+            if (opendevicecom(*ctrl))
+                probedevices();
+            waitms(200);
+        } else if (pass >= 2) {
+            if (portisopen()) {
+                waitms(100);
+                closeport();
+            }
+            const QString name = findnextcom(*ctrl);
+            if (name == QLatin1String("endcom"))
+                break;
+            if (name != QLatin1String("nocom") && opendevicecom(*ctrl))
+                probedevices();
+            waitms(200);
+        }
+        if (ctrl->devicefound())
+            break;
+    }
+    // A port probed without an answer is not left open.
+    if (!ctrl->devicefound() && portisopen())
+        closeport();
+    cursor.restore();
+
+    if (ctrl->devicefound()) {
+        ui->comshow->setText(comname(*ctrl) + QStringLiteral(":OK"));
+        ui->actionRS232->setChecked(true);
+        ui->actionNo_Cone->setChecked(false);
+    } else {
+        ui->comshow->setText(QStringLiteral("Can't Open"));
+        ui->actionRS232->setChecked(false);
+        ui->actionNo_Cone->setChecked(true);
+    }
+    emit updateguibtns(FormChTool::kSelectNone);
+}
+
+void MainWindow::set232()
+{
+    AppState *state = appstate();
+    CComCtrl *ctrl = comctrl();
+    if (state->busy || !ctrl) {
+        // The action has toggled itself already; an ignored switch keeps its mark.
+        ui->actionRS232->setChecked(!ui->actionRS232->isChecked());
+        return;
+    }
+    if (!ui->actionRS232->isChecked()) {
+        if (portisopen()) {
+            closeport();
+            markalloffline();
+        }
+        ui->actionNo_Cone->setChecked(true);
+        ui->comshow->setText(QStringLiteral("DisConnect"));
+        return;
+    }
+
+    const bool found = ctrl->devicefound();
+    if (found && portisopen())
+        return;
+    if (!found && portisopen()) {
+        closeport();
+        markalloffline();
+        ui->actionNo_Cone->setChecked(true);
+        ui->comshow->setText(QStringLiteral("DisConnect"));
+        return;
+    }
+    if (DialogCom *dialog = comdlg())
+        connect(ctrl, &CComCtrl::refreshcomdlg, dialog, &DialogCom::refreshcomdlg,
+                Qt::UniqueConnection);
+    if (!found)
+        findfirstcom(*ctrl); // chooses the first port that opens
+    if (opendevicecom(*ctrl)) {
+        ui->comshow->setText(comname(*ctrl) + QStringLiteral(":OK"));
+        ui->actionNo_Cone->setChecked(false);
+    } else {
+        ui->comshow->setText(QStringLiteral("Can't Open"));
+    }
+}
+
+void MainWindow::cutconnect()
+{
+    AppState *state = appstate();
+    if (state->busy) {
+        ui->actionNo_Cone->setChecked(!ui->actionNo_Cone->isChecked());
+        return;
+    }
+    ui->actionNo_Cone->setChecked(true);
+    ui->actionRS232->setChecked(false);
+    if (portisopen()) {
+        closeport();
+        markalloffline();
+    }
+    ui->comshow->setText(QStringLiteral("DisConnect"));
+    state->btnonline.fill(0);
+    emit updateguibtns(FormChTool::kSelectNone);
+}
+
+void MainWindow::connectdevice()
+{
+    AppState *state = appstate();
+    DeviceData *d = state->curdevice;
+    if (state->busy || !d || state->curid == 0 || d->deviceid == 0)
+        return;
+    BusyFlag busy(state);
+    m_opdevice = d;
+
+    if (d->online) {
+        d->programlistvalid = 0;
+        senddisconnect();
+        // The 0x03 reply marks the device offline; without it, mark it here.
+        for (int i = 0; i < kReplyPolls && d->online; ++i)
+            waitms(kReplyPollMs);
+        if (d->online) {
+            d->online = false;
+            refreshonlinestatus();
+            emitlocksignals();
+            state->raisemainview();
+        }
+        m_opdevice = nullptr;
+        return;
+    }
+
+    sendconnect();
+    d->connectack = 0;
+    for (int i = 0; i < kReplyPolls && !d->connectack; ++i)
+        waitms(kReplyPollMs);
+    if (!d->connectack) {
+        senddisconnect();
+        m_opdevice = nullptr;
+        return;
+    }
+
+    waitms(50);
+    state->raisemainview();
+    ui->comshow->setText(QStringLiteral("Load Data..."));
+    BusyCursor cursor;
+
+    d->blockreceived.fill(0);
+    for (int b = 0; b < kBlockCount; ++b) {
+        sendreadcurblock(b);
+        waitms(kBlockWaitMs);
+    }
+    for (int i = 0; i < kBlockRetries && !allblocks(*d); ++i) {
+        sendreadcurblock(firstmissingblock(*d));
+        waitms(kBlockWaitMs);
+    }
+
+    const bool complete = allblocks(*d);
+    if (complete) {
+        // Only a whole program replaces the store.
+        d->receivedtoworking();
+        d->unpackprogram();
+    }
+    waitms(50);
+    m_opdevice = nullptr;
+    if (complete) {
+        startgui();
+        d->datasource = QStringLiteral("Online Data");
+        cursor.restore();
+    } else {
+        cursor.restore();
+        userdialogs().warn(this, QStringLiteral("Load Data Failed"),
+                           QStringLiteral("Please Try Again"));
+        startgui();
+    }
+}
+
+void MainWindow::connectok(const QString &strdata)
+{
+    AppState *state = appstate();
+    DeviceData *d = replydevice();
+    if (!d)
+        return;
+
+    if (strdata.mid(4, 2) == QLatin1String("03")) {
+        d->online = false;
+        refreshonlinestatus();
+        emitlocksignals();
+        state->raisemainview();
+        return;
+    }
+
+    d->online = true;
+    const QByteArray data = hextobytes(strdata.mid(8));
+    const auto at = [&data](int i) { return std::uint8_t(data.at(i)); };
+    if (data.size() > 1)
+        d->lockstate = at(1);
+    if (data.size() > 2)
+        d->projectlockstate = at(2);
+    if (data.size() > 4)
+        d->restartcount = at(3) + 256 * (at(4) & 0x7F);
+    if (data.size() > 5)
+        d->curprogram = at(5);
+    d->connectack = 1;
+    refreshonlinestatus();
+    findcomok(state->curmodel, state->curid);
+    emit updatesetview();
+    emit updatemainlock();
+    emit updategainlock();
+    emit updatedelaylock();
+    emit updategeqlock();
+    emit updatelimitlock();
+    emit updatepeqlock();
+    if (d->lockstate == 2 || d->lockstate == 4)
+        state->raisemainview();
+}
