@@ -47,8 +47,8 @@ struct Line {
             std::fprintf(stderr, "%s\n", qPrintable(sim.errorString()));
             return;
         }
-        setcomlist({sim.slavePath()});
-        setcurrentcom(sim.slavePath());
+        setcomlist({sim.portPath()});
+        setcurrentcom(sim.portPath());
         state.curmodel = 0x18;
         state.curid = 1;
         QObject::connect(&ctrl, &CComCtrl::loadcurprogramdata, &ctrl,

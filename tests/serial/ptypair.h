@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -25,7 +26,12 @@ public:
         const char *name = ptsname(m_master);
         if (!name)
             return;
-        m_slaveName = QString::fromLocal8Bit(name);
+        // The program opens the slave through a link in a private folder: the
+        // serial library names its lock file after the port, and a number of
+        // /dev/pts is reused at once by test programs running beside this one.
+        m_slaveName = m_dir.filePath(QStringLiteral("tty"));
+        if (!m_dir.isValid() || ::symlink(name, m_slaveName.toLocal8Bit().constData()) != 0)
+            return;
         // Keep one slave descriptor open so that the master never sees a
         // hang-up while the program closes and reopens its side; make the
         // line raw so bytes pass unchanged.
@@ -118,5 +124,6 @@ public:
 private:
     int m_master = -1;
     int m_slave = -1;
+    QTemporaryDir m_dir;
     QString m_slaveName;
 };

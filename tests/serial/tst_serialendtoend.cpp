@@ -76,7 +76,7 @@ void TestSerialEndToEnd::probeConnectRead()
     QVERIFY2(m_sim.start({QStringLiteral("--device"), QStringLiteral("MAVREL:1"),
                           QStringLiteral("--device"), QStringLiteral("TOSKEN:3")}),
              qPrintable(m_sim.errorString()));
-    const QString slave = m_sim.slavePath();
+    const QString slave = m_sim.portPath();
     setcomportsource([slave] { return QStringList{slave}; });
 
     AppState state;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 SimProcess::~SimProcess()
@@ -14,6 +15,7 @@ bool SimProcess::start(const QStringList &options)
     stop();
     m_error.clear();
     m_slavePath.clear();
+    m_portPath.clear();
 #ifndef MAVREL_SIM_PATH
     Q_UNUSED(options);
     m_error = QStringLiteral("mavrel-sim was not built");
@@ -31,6 +33,19 @@ bool SimProcess::start(const QStringList &options)
         }
         m_logPath = m_dir->filePath(QStringLiteral("sim.log"));
         args << QStringLiteral("--log") << m_logPath;
+    }
+
+    const int linkAt = args.indexOf(QStringLiteral("--link"));
+    if (linkAt >= 0 && linkAt + 1 < args.size()) {
+        m_portPath = args.at(linkAt + 1);
+    } else {
+        m_linkDir = std::make_unique<QTemporaryDir>();
+        if (!m_linkDir->isValid()) {
+            m_error = QStringLiteral("no temporary folder for the port link");
+            return false;
+        }
+        m_portPath = m_linkDir->filePath(QStringLiteral("port"));
+        args << QStringLiteral("--link") << m_portPath;
     }
 
     m_process = std::make_unique<QProcess>();
@@ -56,6 +71,13 @@ bool SimProcess::start(const QStringList &options)
         return false;
     }
     m_slavePath = QString::fromLocal8Bit(first);
+    while (!QFileInfo(m_portPath).isSymLink() && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    if (!QFileInfo(m_portPath).isSymLink()) {
+        m_error = QStringLiteral("mavrel-sim made no link at %1").arg(m_portPath);
+        stop();
+        return false;
+    }
     return true;
 #endif
 }

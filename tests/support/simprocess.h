@@ -52,8 +52,14 @@ public:
     bool isRunning() const;
     QString errorString() const { return m_error; }
 
-    // Slave side of the pseudo-terminal: the "serial port" to open.
+    // Slave side of the pseudo-terminal, as the simulator printed it.
     QString slavePath() const { return m_slavePath; }
+    // The name the program opens as its serial port: a symbolic link to the
+    // slave in a private folder. The serial library names its lock file after
+    // the port, and pseudo-terminal numbers are reused at once by other test
+    // programs running beside this one, so /dev/pts/N could still be locked
+    // by a program whose line has already gone; the private link never is.
+    QString portPath() const { return m_portPath; }
     QString logPath() const { return m_logPath; }
 
     // The log as it stands, and parsed; unparsable lines are skipped.
@@ -70,7 +76,9 @@ public:
 private:
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_linkDir;
     QString m_slavePath;
+    QString m_portPath;
     QString m_logPath;
     QString m_error;
 };

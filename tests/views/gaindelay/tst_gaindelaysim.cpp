@@ -45,8 +45,8 @@ private slots:
             g.mute = 0;
         for (DelayRecord &d : m_fx->device->delays)
             d.switchflag = 0;
-        setcomlist({m_sim->slavePath()});
-        setcurrentcom(m_sim->slavePath());
+        setcomlist({m_sim->portPath()});
+        setcurrentcom(m_sim->portPath());
         QVERIFY(opendevicecom(m_fx->ctrl));
     }
     void cleanup()
