@@ -73,6 +73,14 @@ private slots:
                  QStringLiteral("5.42")); // raw 258
         auto *gain6 = m_window->formgain()->findChild<QSlider *>(QStringLiteral("vlSliderGain_6"));
         QCOMPARE(gain6->value(), 450);
+        // The overview's captions show the new device's values.
+        auto caption = [this](const char *name) {
+            QWidget *overview = m_fx->state.subwindows[ViewMain]->widget();
+            return overview->findChild<QLabel *>(QLatin1String(name))->text();
+        };
+        QCOMPARE(caption("label_gaina"), QStringLiteral("-10.0dB"));
+        QCOMPARE(caption("label_gainout2"), QStringLiteral("5.0dB"));
+        QCOMPARE(caption("label_delay3"), QStringLiteral("5.42ms"));
     }
 
     void pendingEditsGoToTheirDeviceBeforeASwitch()
