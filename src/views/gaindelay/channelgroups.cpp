@@ -4,6 +4,10 @@
 #include "device/devicedata.h"
 #include "device/models.h"
 
+#include <QSlider>
+
+#include <algorithm>
+
 bool channellinked(int channel)
 {
     const AppState *state = appstate();
@@ -27,4 +31,28 @@ std::vector<int> linkedmembers(int channel)
             members.push_back(other);
     }
     return members;
+}
+
+bool LinkedSliders::follow(const Sliders &sliders, int channel, int value)
+{
+    const int number = channel + 1;
+    if (!channellinked(channel))
+        return true;
+    const bool origin = sliders[size_t(channel)]->hasFocus() || m_changesource == number;
+    if (origin) {
+        const std::vector<int> members = linkedmembers(channel);
+        m_linkmarker = number;
+        for (int member : members)
+            m_linkmarker = std::max(m_linkmarker, member + 1);
+        for (int member : members)
+            sliders[size_t(member)]->setValue(value);
+    }
+    return m_linkmarker == number;
+}
+
+void LinkedSliders::setfor(const Sliders &sliders, int channel, int value)
+{
+    m_changesource = channel + 1;
+    sliders[size_t(channel)]->setValue(value);
+    m_changesource = 0;
 }

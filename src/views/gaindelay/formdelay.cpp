@@ -248,22 +248,7 @@ void FormDelay::delaychanged(int channel, int value)
     showdelay(channel, value);
     if (m_refilling)
         return;
-    const int number = channel + 1;
-    if (!channellinked(channel)) {
-        makecurrent(channel);
-        m_batch.add(channel);
-        return;
-    }
-    const bool origin = m_sliders[size_t(channel)]->hasFocus() || m_changesource == number;
-    if (origin) {
-        const std::vector<int> members = linkedmembers(channel);
-        m_linkmarker = number;
-        for (int member : members)
-            m_linkmarker = std::max(m_linkmarker, member + 1);
-        for (int member : members)
-            m_sliders[size_t(member)]->setValue(value);
-    }
-    if (m_linkmarker == number) {
+    if (m_links.follow(m_sliders, channel, value)) {
         makecurrent(channel);
         m_batch.add(channel);
     }
@@ -271,9 +256,7 @@ void FormDelay::delaychanged(int channel, int value)
 
 void FormDelay::setdelayfor(int channel, int value)
 {
-    m_changesource = channel + 1;
-    m_sliders[size_t(channel)]->setValue(value);
-    m_changesource = 0;
+    m_links.setfor(m_sliders, channel, value);
 }
 
 void FormDelay::stepdelay(int channel, int step)

@@ -6,6 +6,7 @@
 // The order of the signal and the slots below is the order of the page's
 // meta-object methods; keep it.
 
+#include "views/gaindelay/channelgroups.h"
 #include "views/sendbatch.h"
 
 #include <QDialog>
@@ -128,10 +129,9 @@ private:
     std::unique_ptr<Ui::FormDelay> ui;
     QTimer *m_sendtimer = nullptr;
     SendBatch m_batch;
-    int m_current = 0;      // channel index that was counted or switched last
-    int m_linkmarker = 0;   // number 1..12 of the linked channel that counts
-    int m_changesource = 0; // number 1..12 of the controls setting a slider
-    int m_refilling = 0;    // refills in progress: shown, not stored or counted
+    int m_current = 0; // channel index that was counted or switched last
+    LinkedSliders m_links;
+    int m_refilling = 0; // refills in progress: shown, not stored or counted
 
     std::array<QWidget *, 12> m_strips{};
     std::array<QPushButton *, 12> m_selects{};

@@ -295,22 +295,7 @@ void FormGain::gainchanged(int channel, int value)
     showgain(channel, value);
     if (m_refilling)
         return;
-    const int number = channel + 1;
-    if (!islinked(channel)) {
-        makecurrent(channel);
-        m_batch.add(channel);
-        return;
-    }
-    const bool origin = m_sliders[size_t(channel)]->hasFocus() || m_changesource == number;
-    if (origin) {
-        const std::vector<int> members = linkedmembers(channel);
-        m_linkmarker = number;
-        for (int member : members)
-            m_linkmarker = std::max(m_linkmarker, member + 1);
-        for (int member : members)
-            m_sliders[size_t(member)]->setValue(value);
-    }
-    if (m_linkmarker == number) {
+    if (m_links.follow(m_sliders, channel, value)) {
         makecurrent(channel);
         m_batch.add(channel);
     }
@@ -318,9 +303,7 @@ void FormGain::gainchanged(int channel, int value)
 
 void FormGain::setgainfor(int channel, int value)
 {
-    m_changesource = channel + 1;
-    m_sliders[size_t(channel)]->setValue(value);
-    m_changesource = 0;
+    m_links.setfor(m_sliders, channel, value);
 }
 
 void FormGain::stepgain(int channel, int step)

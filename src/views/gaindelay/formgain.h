@@ -4,6 +4,7 @@
 // send timer; mute clicks are sent at once; the meters are polled every
 // 100 ms while the device is online and the gain view was raised last.
 
+#include "views/gaindelay/channelgroups.h"
 #include "views/sendbatch.h"
 
 #include <QTimer>
@@ -147,10 +148,9 @@ private:
     QTimer *m_sendtimer = nullptr;
     QTimer *m_metertimer = nullptr;
     SendBatch m_batch;
-    int m_current = 0;      // channel index that was counted or clicked last
-    int m_linkmarker = 0;   // number 1..12 of the linked channel that counts
-    int m_changesource = 0; // number 1..12 of the controls setting a slider
-    int m_refilling = 0;    // refills in progress: shown, not stored or counted
+    int m_current = 0; // channel index that was counted or clicked last
+    LinkedSliders m_links;
+    int m_refilling = 0; // refills in progress: shown, not stored or counted
 
     std::array<QWidget *, 12> m_strips{};
     std::array<QPushButton *, 12> m_selects{};
