@@ -46,10 +46,7 @@ private:
 
     template <typename T> T *child(const char *name) const
     {
-        T *w = window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("missing child %s", name);
-        return w;
+        return mavreltest::requirechild<T>(window.get(), name);
     }
     void trigger(const char *action) { child<QAction>(action)->trigger(); }
 

@@ -24,6 +24,22 @@ int strayWarnings();
 // Folder in the build tree for files that people look at (screenshots).
 QString outputDir();
 
+// Object name of member `channel` (0-based) of a form's widget family: the
+// first member has the bare name, the others "_2", "_3", ...
+inline QString familyname(const QString &base, int channel)
+{
+    return channel == 0 ? base : base + QStringLiteral("_%1").arg(channel + 1);
+}
+
+// A named child that the test cannot go on without.
+template <typename T> T *requirechild(const QObject *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("missing child %s", name);
+    return w;
+}
+
 } // namespace mavreltest
 
 #define MAVREL_TEST_MAIN(TestObject)                                                               \

@@ -20,14 +20,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-namespace
-{
-QString suffix(int channel)
-{
-    return channel == 0 ? QString() : QStringLiteral("_%1").arg(channel + 1);
-}
-} // namespace
-
 class TestFormDelay : public QObject
 {
     Q_OBJECT
@@ -37,11 +29,13 @@ class TestFormDelay : public QObject
 
     QSlider *slider(int c) const
     {
-        return m_page->findChild<QSlider *>(QStringLiteral("sldrdelaymi") + suffix(c));
+        return m_page->findChild<QSlider *>(
+            mavreltest::familyname(QStringLiteral("sldrdelaymi"), c));
     }
     QLineEdit *edit(int c) const
     {
-        return m_page->findChild<QLineEdit *>(QStringLiteral("Editdelaymi") + suffix(c));
+        return m_page->findChild<QLineEdit *>(
+            mavreltest::familyname(QStringLiteral("Editdelaymi"), c));
     }
     QPushButton *button(const char *name) const
     {
@@ -407,9 +401,11 @@ private slots:
                      << QStringLiteral("onbtndelaymidown%1()").arg(n);
         }
         for (int k = 1; k <= 12; ++k)
-            expected << QStringLiteral("on_Editdelaymi%1_editingFinished()").arg(suffix(k - 1));
+            expected << QStringLiteral("on_%1_editingFinished()")
+                            .arg(mavreltest::familyname(QStringLiteral("Editdelaymi"), k - 1));
         for (int k = 1; k <= 12; ++k)
-            expected << QStringLiteral("on_sldrdelaymi%1_valueChanged(int)").arg(suffix(k - 1));
+            expected << QStringLiteral("on_%1_valueChanged(int)")
+                            .arg(mavreltest::familyname(QStringLiteral("sldrdelaymi"), k - 1));
         for (const char *s : {"delayswitch1", "delayswitch2", "delayoswitch3", "delayswitch4",
                               "delayswitch01", "delayswitch03", "delayswitch02", "delayswitch04",
                               "delayswitch05", "delayswitch06", "delayswitch07", "delayswitch08"})

@@ -16,14 +16,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-namespace
-{
-QString suffix(int channel)
-{
-    return channel == 0 ? QString() : QStringLiteral("_%1").arg(channel + 1);
-}
-} // namespace
-
 class TestFormGain : public QObject
 {
     Q_OBJECT
@@ -33,19 +25,23 @@ class TestFormGain : public QObject
 
     QSlider *slider(int c) const
     {
-        return m_page->findChild<QSlider *>(QStringLiteral("vlSliderGain") + suffix(c));
+        return m_page->findChild<QSlider *>(
+            mavreltest::familyname(QStringLiteral("vlSliderGain"), c));
     }
     QPushButton *mute(int c) const
     {
-        return m_page->findChild<QPushButton *>(QStringLiteral("btngainm") + suffix(c));
+        return m_page->findChild<QPushButton *>(
+            mavreltest::familyname(QStringLiteral("btngainm"), c));
     }
     QDoubleSpinBox *spin(int c) const
     {
-        return m_page->findChild<QDoubleSpinBox *>(QStringLiteral("lineEdit") + suffix(c));
+        return m_page->findChild<QDoubleSpinBox *>(
+            mavreltest::familyname(QStringLiteral("lineEdit"), c));
     }
     QWidget *light(int c) const
     {
-        return m_page->findChild<QWidget *>(QStringLiteral("widgetlights") + suffix(c));
+        return m_page->findChild<QWidget *>(
+            mavreltest::familyname(QStringLiteral("widgetlights"), c));
     }
     QWidget *strip(int c) const
     {
@@ -383,14 +379,19 @@ private slots:
             QStringLiteral("updategainview(int)"),   QStringLiteral("updategainlock()"),
             QStringLiteral("updategain()"),          QStringLiteral("messgeformpeq(int,int)")};
         for (int c = 0; c < kChannelCount; ++c)
-            expected << QStringLiteral("on_vlSliderGain%1_valueChanged(int)").arg(suffix(c));
+            expected << QStringLiteral("on_%1_valueChanged(int)")
+                            .arg(mavreltest::familyname(QStringLiteral("vlSliderGain"), c));
         for (int c = 0; c < kChannelCount; ++c)
-            expected << QStringLiteral("on_btnup%1_clicked()").arg(suffix(c))
-                     << QStringLiteral("on_btndown%1_clicked()").arg(suffix(c));
+            expected << QStringLiteral("on_%1_clicked()")
+                            .arg(mavreltest::familyname(QStringLiteral("btnup"), c))
+                     << QStringLiteral("on_%1_clicked()")
+                            .arg(mavreltest::familyname(QStringLiteral("btndown"), c));
         for (int c = 0; c < kChannelCount; ++c)
-            expected << QStringLiteral("on_btngainm%1_clicked()").arg(suffix(c));
+            expected << QStringLiteral("on_%1_clicked()")
+                            .arg(mavreltest::familyname(QStringLiteral("btngainm"), c));
         for (int c = 0; c < kChannelCount; ++c)
-            expected << QStringLiteral("on_lineEdit%1_editingFinished()").arg(suffix(c));
+            expected << QStringLiteral("on_%1_editingFinished()")
+                            .arg(mavreltest::familyname(QStringLiteral("lineEdit"), c));
         expected << QStringLiteral("on_Bttton0_clicked()")
                  << QStringLiteral("on_Button1_clicked()");
         for (int k = 3; k <= 12; ++k)
