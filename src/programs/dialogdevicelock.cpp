@@ -1,5 +1,20 @@
 #include "programs/dialogdevicelock.h"
 
-DialogDeviceLock::DialogDeviceLock(QWidget *parent) : QDialog(parent) {}
+#include "ui_dialogdevicelock.h"
+
+DialogDeviceLock::DialogDeviceLock(QWidget *parent) : QDialog(parent), ui(new Ui::DialogDeviceLock)
+{
+    ui->setupUi(this);
+}
+
+DialogDeviceLock::~DialogDeviceLock()
+{
+    delete ui;
+}
 
 void DialogDeviceLock::initlockdlg() {}
+
+void DialogDeviceLock::on_pushButton_exit_3_clicked()
+{
+    close();
+}

@@ -1,6 +1,16 @@
 #include "programs/formsetview.h"
 
-FormSetView::FormSetView(QWidget *parent) : QWidget(parent) {}
+#include "ui_formsetview.h"
+
+FormSetView::FormSetView(QWidget *parent) : QWidget(parent), ui(new Ui::FormSetView)
+{
+    ui->setupUi(this);
+}
+
+FormSetView::~FormSetView()
+{
+    delete ui;
+}
 
 void FormSetView::refreshdata() {}
 

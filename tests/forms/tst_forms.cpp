@@ -2,22 +2,39 @@
 // its widgets carry the object names, classes, geometry and settings that the
 // views and the style sheet rely on.
 #include "testmain.h"
+#include "ui_dialogcopy.h"
+#include "ui_dialogdevicelock.h"
+#include "ui_dialoginputstr.h"
+#include "ui_dialoglink.h"
+#include "ui_dialogprojectlock.h"
 #include "ui_formdelay.h"
 #include "ui_formgain.h"
 #include "ui_formmainview.h"
+#include "ui_formsetview.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
 
 #include <memory>
 
 namespace
 {
+
+std::unique_ptr<QWidget> buildDialog(const QString &form);
 
 std::unique_ptr<QWidget> buildForm(const QString &form)
 {
@@ -31,10 +48,38 @@ std::unique_ptr<QWidget> buildForm(const QString &form)
     } else if (form == QLatin1String("FormGain")) {
         Ui::FormGain ui;
         ui.setupUi(page.get());
+    } else if (form == QLatin1String("FormSetView")) {
+        Ui::FormSetView ui;
+        ui.setupUi(page.get());
+    } else {
+        return buildDialog(form);
+    }
+    return page;
+}
+
+// The dialogs' forms build onto a dialog.
+std::unique_ptr<QWidget> buildDialog(const QString &form)
+{
+    auto dlg = std::make_unique<QDialog>();
+    if (form == QLatin1String("DialogInputStr")) {
+        Ui::DialogInputStr ui;
+        ui.setupUi(dlg.get());
+    } else if (form == QLatin1String("DialogLink")) {
+        Ui::DialogLink ui;
+        ui.setupUi(dlg.get());
+    } else if (form == QLatin1String("DialogCopy")) {
+        Ui::DialogCopy ui;
+        ui.setupUi(dlg.get());
+    } else if (form == QLatin1String("DialogDeviceLock")) {
+        Ui::DialogDeviceLock ui;
+        ui.setupUi(dlg.get());
+    } else if (form == QLatin1String("DialogProjectLock")) {
+        Ui::DialogProjectLock ui;
+        ui.setupUi(dlg.get());
     } else {
         qFatal("unknown form %s", qPrintable(form));
     }
-    return page;
+    return dlg;
 }
 
 // The one widget of that name under the page (the page itself included).
@@ -82,6 +127,324 @@ QStringList suffixed(const QString &base, int count)
 const QStringList overviewInputStrips{"widgetintone", "widgetintone_2", "widgetintone_3",
                                       "widgetintone_4"};
 const QStringList overviewOutputStrips = suffixed(QStringLiteral("widgetout"), 8);
+
+// Every widget that a form creates: descends into plain containers, group
+// boxes and tab pages, not into the inner parts of complex widgets.
+QList<QWidget *> allFormWidgets(QWidget *container)
+{
+    QList<QWidget *> found;
+    if (auto *tabs = qobject_cast<QTabWidget *>(container)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            found << tabs->widget(i) << allFormWidgets(tabs->widget(i));
+        return found;
+    }
+    for (QObject *child : container->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w)
+            continue;
+        found << w;
+        if (qstrcmp(w->metaObject()->className(), "QWidget") == 0 || qobject_cast<QGroupBox *>(w) ||
+            qobject_cast<QTabWidget *>(w))
+            found << allFormWidgets(w);
+    }
+    return found;
+}
+
+// The parent as the form names it: a tab page belongs to its tab widget.
+QWidget *formParent(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (qobject_cast<QStackedWidget *>(parent) &&
+        qobject_cast<QTabWidget *>(parent->parentWidget()))
+        return parent->parentWidget();
+    return parent;
+}
+
+// What the widget shows as its text or title.
+QString shownText(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        return t->toPlainText();
+    return QString();
+}
+
+// One widget of a form as the form places it.
+struct Placed {
+    QString name;
+    QString className;
+    QString parent;
+    QRect geometry; // an invalid rectangle: not checked (tab pages)
+    QString text;
+};
+
+QList<Placed> setViewTable()
+{
+    QList<Placed> rows{
+        {"FormSetdlg", "QWidget", "FormSetView", {0, 0, 1014, 700}, ""},
+        // Program status.
+        {"groupBox", "QGroupBox", "FormSetdlg", {23, 299, 233, 263}, ""},
+        {"label_5", "QLabel", "groupBox", {2, 25, 10, 43}, ""},
+        {"label_13", "QLabel", "groupBox", {2, 78, 10, 43}, ""},
+        {"label_16", "QLabel", "groupBox", {2, 131, 10, 43}, ""},
+        {"label_id_2", "QLabel", "groupBox", {8, 25, 128, 43}, "Program Number:"},
+        {"Editsetproid", "QLineEdit", "groupBox", {138, 25, 94, 43}, ""},
+        {"Currentdata", "QLabel", "groupBox", {8, 78, 128, 43}, "Current Data:"},
+        {"Editdata", "QLineEdit", "groupBox", {138, 78, 94, 43}, ""},
+        {"promam_name", "QLabel", "groupBox", {8, 131, 200, 43}, "Program Name:"},
+        {"Editname1", "QLineEdit", "groupBox", {14, 180, 205, 44}, ""},
+        // Device status.
+        {"groupBox_2", "QGroupBox", "FormSetdlg", {26, 19, 234, 263}, ""},
+        {"label_6", "QLabel", "groupBox_2", {2, 25, 10, 43}, ""},
+        {"label_10", "QLabel", "groupBox_2", {2, 78, 10, 43}, ""},
+        {"label_11", "QLabel", "groupBox_2", {2, 131, 10, 43}, ""},
+        {"Type", "QLabel", "groupBox_2", {8, 25, 128, 43}, "Device Type:"},
+        {"Editsettype", "QLineEdit", "groupBox_2", {138, 25, 94, 43}, ""},
+        {"label_id", "QLabel", "groupBox_2", {8, 78, 128, 43}, "Device ID:"},
+        {"Editsetid", "QLineEdit", "groupBox_2", {138, 78, 94, 43}, ""},
+        {"status", "QLabel", "groupBox_2", {8, 131, 128, 43}, "Connect Status:"},
+        {"Editsetstatus", "QLineEdit", "groupBox_2", {138, 131, 94, 43}, ""},
+        {"btnconnect", "QPushButton", "groupBox_2", {138, 200, 94, 44}, "No Device"},
+        {"btnloadcurdata", "QPushButton", "groupBox_2", {14, 208, 81, 28}, "Load Data"},
+        // Programs.
+        {"groupBox_3", "QGroupBox", "FormSetdlg", {539, 20, 363, 539}, ""},
+        {"tabWidget", "QTabWidget", "groupBox_3", {5, 25, 260, 500}, ""},
+        {"tab", "QWidget", "tabWidget", {}, ""},
+        {"progwidget", "QTableWidget", "tab", {5, 17, 245, 458}, ""},
+        {"label_7", "QLabel", "tab", {32, 0, 45, 16}, "FLAG"},
+        {"label_3", "QLabel", "tab", {77, 0, 170, 16}, "NAME"},
+        {"tab_2", "QWidget", "tabWidget", {}, ""},
+        {"effectwidget", "QTableWidget", "tab_2", {5, 17, 261, 491}, ""},
+        {"label_8", "QLabel", "tab_2", {32, 0, 190, 16}, "NAME"},
+        {"btn_ref", "QPushButton", "groupBox_3", {267, 50, 94, 44}, "Refresh"},
+        {"btn_loadprogram", "QPushButton", "groupBox_3", {267, 97, 94, 44}, "Load Program"},
+        {"btnloadcurdata_2", "QPushButton", "groupBox_3", {267, 144, 94, 44}, "Save Program"},
+        {"btndelete", "QPushButton", "groupBox_3", {267, 210, 94, 44}, "Delete Program"},
+        {"btnreset", "QPushButton", "groupBox_3", {267, 260, 94, 44}, "Reset Program"},
+        {"btnloadcurdata_3", "QPushButton", "groupBox_3", {267, 336, 94, 44}, "Save to PC"},
+        {"btnloadFromPc", "QPushButton", "groupBox_3", {267, 384, 94, 44}, "Load from PC"},
+        {"btnloadcurdata_4", "QPushButton", "groupBox_3", {267, 432, 94, 44}, "Save all to PC"},
+        {"btnloadcurdata_5", "QPushButton", "groupBox_3", {267, 480, 94, 44}, "Load all from PC"},
+        // Copy and link.
+        {"groupBox_6", "QGroupBox", "FormSetdlg", {283, 246, 233, 158}, ""},
+        {"copy", "QLabel", "groupBox_6", {14, 30, 105, 44}, "Set Copy:"},
+        {"pushButton1", "QPushButton", "groupBox_6", {125, 30, 94, 44}, "Copy"},
+        {"link", "QLabel", "groupBox_6", {14, 95, 105, 44}, "Set link:"},
+        {"pushButton_21", "QPushButton", "groupBox_6", {125, 95, 94, 44}, "Link"},
+        {"label_9", "QLabel", "groupBox_6", {2, 30, 10, 44}, ""},
+        {"label_14", "QLabel", "groupBox_6", {2, 95, 10, 44}, ""},
+        {"sendMsgEdit", "QTextEdit", "FormSetdlg", {240, 610, 271, 51}, ""},
+        // Device lock.
+        {"groupBox_7", "QGroupBox", "FormSetdlg", {288, 19, 227, 213}, ""},
+        {"lock", "QLabel", "groupBox_7", {14, 25, 150, 30}, "Device Lock:"},
+        {"pushButton_31", "QPushButton", "groupBox_7", {66, 70, 94, 44}, "--------"},
+        {"pushButton_41", "QPushButton", "groupBox_7", {14, 150, 94, 44}, "---------"},
+        {"Editsettimes", "QLineEdit", "groupBox_7", {119, 150, 94, 43}, ""},
+        {"label_2", "QLabel", "groupBox_7", {2, 150, 10, 44}, ""},
+        {"label_4", "QLabel", "groupBox_7", {2, 25, 10, 30}, ""},
+        {"label_15", "QLabel", "groupBox_7", {2, 70, 10, 44}, ""},
+        // Logo.
+        {"groupBox_5", "QGroupBox", "FormSetdlg", {285, 406, 231, 141}, ""},
+        {"label_12", "QLabel", "groupBox_5", {50, 25, 132, 32}, ""},
+        {"pushButton_51", "QPushButton", "groupBox_5", {14, 80, 94, 44}, "Load Log"},
+        {"pushButton_61", "QPushButton", "groupBox_5", {123, 80, 94, 44}, "Mody"},
+    };
+    return rows;
+}
+
+QList<Placed> inputStrTable()
+{
+    return {
+        {"widgetlock", "QWidget", "DialogInputStr", {0, 0, 421, 281}, ""},
+        {"pushButton_cancel_2", "QPushButton", "widgetlock", {210, 120, 75, 30}, "Cancel"},
+        {"pushButton_ok", "QPushButton", "widgetlock", {50, 120, 75, 30}, "OK"},
+        {"label_19", "QLabel", "widgetlock", {30, 20, 51, 21}, "New ID:"},
+        {"label_18", "QLabel", "widgetlock", {30, 50, 141, 21}, "Program New Name:"},
+        {"cbxnewid", "QComboBox", "widgetlock", {110, 20, 101, 22}, ""},
+        {"EditNewName", "QLineEdit", "widgetlock", {30, 80, 262, 26}, ""},
+    };
+}
+
+QList<Placed> deviceLockTable()
+{
+    return {
+        {"widgetlock", "QWidget", "DialogDeviceLock", {0, 0, 389, 240}, ""},
+        {"label_3", "QLabel", "widgetlock", {30, 20, 100, 30}, "Passward:"},
+        {"Editname", "QLineEdit", "widgetlock", {150, 20, 94, 30}, ""},
+        {"groupBox_17", "QGroupBox", "widgetlock", {30, 62, 330, 112}, "Lock Type"},
+        {"rbcopya", "QRadioButton", "groupBox_17", {30, 22, 200, 20}, "Change Only"},
+        {"rbcopyb", "QRadioButton", "groupBox_17", {30, 43, 200, 20}, "Change&&View"},
+        {"rbcopyc", "QRadioButton", "groupBox_17", {30, 64, 200, 20}, "Change&&Mute"},
+        {"rbcopyd", "QRadioButton", "groupBox_17", {30, 85, 200, 20}, "Everything"},
+        {"pushButton_unlock", "QPushButton", "widgetlock", {40, 190, 75, 30}, "UnLock"},
+        {"pushButton_lock_2", "QPushButton", "widgetlock", {157, 190, 75, 30}, "Lock"},
+        {"pushButton_exit_3", "QPushButton", "widgetlock", {274, 190, 75, 30}, "Exit"},
+    };
+}
+
+QList<Placed> projectLockTable()
+{
+    return {
+        {"widgetlock", "QWidget", "DialogProjectLock", {0, 0, 345, 192}, ""},
+        {"label_3", "QLabel", "widgetlock", {20, 20, 110, 30}, "Passward:"},
+        {"Editname", "QLineEdit", "widgetlock", {150, 20, 94, 30}, ""},
+        {"label_4", "QLabel", "widgetlock", {20, 70, 110, 30}, "Restart Times:"},
+        {"Editsetid", "QLineEdit", "widgetlock", {150, 70, 94, 30}, ""},
+        {"pushButton_unlock", "QPushButton", "widgetlock", {20, 140, 75, 30}, "UnLock"},
+        {"pushButton_lock_2", "QPushButton", "widgetlock", {135, 140, 75, 30}, "Lock"},
+        {"pushButton_exit_3", "QPushButton", "widgetlock", {250, 140, 75, 30}, "Exit"},
+    };
+}
+
+QList<Placed> linkTable()
+{
+    QList<Placed> rows{
+        {"widgetLink", "QWidget", "DialogLink", {0, 0, 519, 359}, ""},
+        {"groupBox_7", "QGroupBox", "widgetLink", {5, 5, 509, 312}, "Link Control"},
+        {"pushButton_link_2", "QPushButton", "widgetLink", {150, 322, 75, 30}, "Set Link"},
+        {"pushButton_close", "QPushButton", "widgetLink", {294, 322, 75, 30}, "EXIT"},
+        {"groupBox_10", "QGroupBox", "groupBox_7", {10, 22, 180, 170}, "In Link"},
+        {"groupBox_11", "QGroupBox", "groupBox_7", {200, 22, 300, 285}, "Out Link"},
+    };
+    // Inputs: captions over the four columns and beside the four groups; one
+    // column container per input, its radio buttons group 1 to 4 downwards,
+    // everything 30 px apart.
+    const QStringList inCaptions{"InA", "InB", "InC", "InD"};
+    for (int c = 0; c < 4; ++c) {
+        rows.append({QStringLiteral("label_%1").arg(22 + c),
+                     "QLabel",
+                     "groupBox_10",
+                     {55 + 30 * c, 25, 30, 20},
+                     inCaptions[c]});
+        rows.append({QStringLiteral("label_%1").arg(26 + c),
+                     "QLabel",
+                     "groupBox_10",
+                     {10, 50 + 30 * c, 45, 20},
+                     QStringLiteral("Link%1").arg(c + 1)});
+        const QString column = QStringLiteral("widget_%1").arg(6 + c);
+        rows.append({column, "QWidget", "groupBox_10", {60 + 30 * c, 50, 20, 110}, ""});
+        for (int r = 0; r < 4; ++r)
+            rows.append({QStringLiteral("rblink%1%2").arg(QChar('a' + c)).arg(r + 1),
+                         "QRadioButton",
+                         column,
+                         {0, 30 * r, 20, 20},
+                         ""});
+    }
+    // Outputs: the same with eight columns and eight groups; the group
+    // captions are not numbered in order.
+    const int groupCaptions[8] = {40, 41, 38, 39, 44, 45, 42, 43};
+    for (int c = 0; c < 8; ++c) {
+        rows.append({QStringLiteral("label_%1").arg(30 + c),
+                     "QLabel",
+                     "groupBox_11",
+                     {55 + 30 * c, 25, 30, 20},
+                     QStringLiteral("Out%1").arg(c + 1)});
+        rows.append({QStringLiteral("label_%1").arg(groupCaptions[c]),
+                     "QLabel",
+                     "groupBox_11",
+                     {10, 50 + 30 * c, 45, 20},
+                     QStringLiteral("Link%1").arg(c + 1)});
+        const QString column = QStringLiteral("widget_%1").arg(10 + c);
+        rows.append({column, "QWidget", "groupBox_11", {60 + 30 * c, 50, 20, 230}, ""});
+        for (int r = 0; r < 8; ++r)
+            rows.append({QStringLiteral("rblinko%1%2").arg(c + 1).arg(r + 1),
+                         "QRadioButton",
+                         column,
+                         {0, 30 * r, 20, 20},
+                         ""});
+    }
+    return rows;
+}
+
+QList<Placed> copyTable()
+{
+    QList<Placed> rows{
+        {"widgetCopy", "QWidget", "DialogCopy", {0, 0, 351, 363}, ""},
+        {"groupBox_6", "QGroupBox", "widgetCopy", {5, 5, 341, 318}, "Copy Control"},
+        {"pushButton_copy", "QPushButton", "widgetCopy", {266, 327, 75, 30}, "EXIT"},
+        {"groupBox_8", "QGroupBox", "groupBox_6", {10, 25, 321, 122}, "IN PUT"},
+        {"label_12", "QLabel", "groupBox_8", {10, 25, 75, 20}, "Source"},
+        {"widget_4", "QWidget", "groupBox_8", {90, 25, 200, 20}, ""},
+        {"label_14", "QLabel", "groupBox_8", {10, 55, 75, 20}, "Destination"},
+        {"widget_5", "QWidget", "groupBox_8", {90, 55, 200, 20}, ""},
+        {"inputcopy", "QPushButton", "groupBox_8", {216, 84, 95, 30}, "Input Copy"},
+        {"groupBox_9", "QGroupBox", "groupBox_6", {10, 152, 321, 160}, "OUT PUT"},
+        {"label_20", "QLabel", "groupBox_9", {10, 25, 75, 20}, "Source"},
+        {"widget", "QWidget", "groupBox_9", {90, 25, 200, 45}, ""},
+        {"label_21", "QLabel", "groupBox_9", {10, 75, 75, 20}, "Destination"},
+        {"widget_2", "QWidget", "groupBox_9", {90, 75, 200, 45}, ""},
+        {"inputcopy_2", "QPushButton", "groupBox_9", {216, 124, 95, 30}, "Output Copy"},
+    };
+    // One row of four inputs, two rows of four outputs, 50 px apart; the
+    // destination buttons add the digit 1 to the source's name.
+    const QStringList letters{"a", "b", "c", "d"};
+    for (int c = 0; c < 4; ++c) {
+        const QString text = QStringLiteral("In %1").arg(letters[c].toUpper());
+        rows.append({"rbcopy" + letters[c], "QRadioButton", "widget_4", {50 * c, 0, 50, 20}, text});
+        rows.append(
+            {"rbcopy" + letters[c] + "1", "QRadioButton", "widget_5", {50 * c, 0, 50, 20}, text});
+    }
+    for (int n = 1; n <= 8; ++n) {
+        const QRect at(50 * ((n - 1) % 4), 25 * ((n - 1) / 4), 50, 20);
+        const QString text = QStringLiteral("Out%1").arg(n);
+        rows.append({QStringLiteral("rbcopyout%1").arg(n), "QRadioButton", "widget", at, text});
+        rows.append({QStringLiteral("rbcopyout%1").arg(n) + QLatin1Char('1'), "QRadioButton",
+                     "widget_2", at, text});
+    }
+    return rows;
+}
+
+QList<Placed> formTable(const QString &form)
+{
+    if (form == QLatin1String("FormSetView"))
+        return setViewTable();
+    if (form == QLatin1String("DialogInputStr"))
+        return inputStrTable();
+    if (form == QLatin1String("DialogDeviceLock"))
+        return deviceLockTable();
+    if (form == QLatin1String("DialogProjectLock"))
+        return projectLockTable();
+    if (form == QLatin1String("DialogLink"))
+        return linkTable();
+    if (form == QLatin1String("DialogCopy"))
+        return copyTable();
+    qFatal("no table for %s", qPrintable(form));
+    return {};
+}
+
+const QStringList tabledForms{"FormSetView",       "DialogInputStr", "DialogDeviceLock",
+                              "DialogProjectLock", "DialogLink",     "DialogCopy"};
+
+// The application style sheet as selector -> declarations (blanks removed),
+// the declarations of every rule that names the selector joined.
+QMap<QString, QString> styleSheetRules()
+{
+    QFile file(QStringLiteral(":/style/style.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no style sheet");
+    QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression comments(QStringLiteral("/\\*.*?\\*/"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    text.remove(comments);
+    QMap<QString, QString> rules;
+    for (const QString &rule : text.split(QLatin1Char('}'))) {
+        const qsizetype open = rule.indexOf(QLatin1Char('{'));
+        if (open < 0)
+            continue;
+        QString body = rule.mid(open + 1);
+        body.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString &selector : rule.left(open).split(QLatin1Char(',')))
+            rules[selector.trimmed()] += body;
+    }
+    return rules;
+}
 
 } // namespace
 
@@ -135,6 +498,89 @@ public slots:
     void on_lineEdit_2_editingFinished() { calls << QStringLiteral("lineEdit_2"); }
 };
 
+// Receives the Set Device view's clicks by name, with the slot names the view uses.
+class SetViewByNamePage : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_btnconnect_clicked() { calls << QStringLiteral("btnconnect"); }
+    void on_btn_ref_clicked() { calls << QStringLiteral("btn_ref"); }
+    void on_btnloadcurdata_clicked() { calls << QStringLiteral("btnloadcurdata"); }
+    void on_btn_loadprogram_clicked() { calls << QStringLiteral("btn_loadprogram"); }
+    void on_btnloadcurdata_2_clicked() { calls << QStringLiteral("btnloadcurdata_2"); }
+    void on_pushButton1_clicked() { calls << QStringLiteral("pushButton1"); }
+    void on_pushButton_21_clicked() { calls << QStringLiteral("pushButton_21"); }
+    void on_btnloadcurdata_3_clicked() { calls << QStringLiteral("btnloadcurdata_3"); }
+    void on_btnloadFromPc_clicked() { calls << QStringLiteral("btnloadFromPc"); }
+    void on_btndelete_clicked() { calls << QStringLiteral("btndelete"); }
+    void on_btnreset_clicked() { calls << QStringLiteral("btnreset"); }
+    void on_pushButton_31_clicked() { calls << QStringLiteral("pushButton_31"); }
+    void on_pushButton_41_clicked() { calls << QStringLiteral("pushButton_41"); }
+    void on_pushButton_51_clicked() { calls << QStringLiteral("pushButton_51"); }
+    void on_pushButton_61_clicked() { calls << QStringLiteral("pushButton_61"); }
+    void on_btnloadcurdata_4_clicked() { calls << QStringLiteral("btnloadcurdata_4"); }
+    void on_btnloadcurdata_5_clicked() { calls << QStringLiteral("btnloadcurdata_5"); }
+};
+
+// The dialogs' clicks by name, one page per dialog with the slot names it uses.
+class ByNameDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+
+protected:
+    void record(const char *name) { calls << QLatin1String(name); }
+};
+
+class InputStrByName : public ByNameDialog
+{
+    Q_OBJECT
+public slots:
+    void on_pushButton_ok_clicked() { record("pushButton_ok"); }
+    void on_pushButton_cancel_2_clicked() { record("pushButton_cancel_2"); }
+};
+
+class LockByName : public ByNameDialog
+{
+    Q_OBJECT
+public slots:
+    void on_pushButton_unlock_clicked() { record("pushButton_unlock"); }
+    void on_pushButton_lock_2_clicked() { record("pushButton_lock_2"); }
+    void on_pushButton_exit_3_clicked() { record("pushButton_exit_3"); }
+};
+
+class LinkByName : public ByNameDialog
+{
+    Q_OBJECT
+public slots:
+    void on_pushButton_link_2_clicked() { record("pushButton_link_2"); }
+    void on_pushButton_close_clicked() { record("pushButton_close"); }
+};
+
+class CopyByName : public ByNameDialog
+{
+    Q_OBJECT
+public slots:
+    void on_inputcopy_clicked() { record("inputcopy"); }
+    void on_inputcopy_2_clicked() { record("inputcopy_2"); }
+    void on_pushButton_copy_clicked() { record("pushButton_copy"); }
+    void on_rbcopya_clicked() { record("rbcopya"); }
+    void on_rbcopyb_clicked() { record("rbcopyb"); }
+    void on_rbcopyc_clicked() { record("rbcopyc"); }
+    void on_rbcopyd_clicked() { record("rbcopyd"); }
+    void on_rbcopyout1_clicked() { record("rbcopyout1"); }
+    void on_rbcopyout2_clicked() { record("rbcopyout2"); }
+    void on_rbcopyout3_clicked() { record("rbcopyout3"); }
+    void on_rbcopyout4_clicked() { record("rbcopyout4"); }
+    void on_rbcopyout5_clicked() { record("rbcopyout5"); }
+    void on_rbcopyout6_clicked() { record("rbcopyout6"); }
+    void on_rbcopyout7_clicked() { record("rbcopyout7"); }
+    void on_rbcopyout8_clicked() { record("rbcopyout8"); }
+};
+
 class TestForms : public QObject
 {
     Q_OBJECT
@@ -153,6 +599,18 @@ private slots:
                                << "DELAY" << QSize(1014, 700) << 89;
         QTest::newRow("gain") << "FormGain"
                               << "Form" << QSize(930, 700) << 279;
+        QTest::newRow("set device") << "FormSetView"
+                                    << "Form" << QSize(1014, 700) << 8;
+        QTest::newRow("input name") << "DialogInputStr"
+                                    << "Input New Name" << QSize(326, 157) << 7;
+        QTest::newRow("device lock") << "DialogDeviceLock"
+                                     << "Set Lock" << QSize(389, 240) << 7;
+        QTest::newRow("project lock") << "DialogProjectLock"
+                                      << "Project Lock" << QSize(345, 192) << 8;
+        QTest::newRow("link") << "DialogLink"
+                              << "Set Link" << QSize(519, 359) << 4;
+        QTest::newRow("copy") << "DialogCopy"
+                              << "Set Copy" << QSize(351, 363) << 3;
     }
 
     void builds()
@@ -889,6 +1347,584 @@ private slots:
         QCOMPARE(page.calls,
                  (QStringList{"btnoutB_3", "btnlimiton_5", "btnlimitinon", "btninmute1_4"}));
         QVERIFY(ui.btnlimiton_5->isChecked());
+    }
+
+    // The Set Device view and the program dialogs: every widget that the form
+    // creates, with its class, parent, geometry and text.
+    void formTables_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        for (const QString &form : tabledForms)
+            for (const Placed &row : formTable(form))
+                QTest::addRow("%s %s", qPrintable(form), qPrintable(row.name))
+                    << form << row.name << row.className << row.parent << row.geometry << row.text;
+    }
+
+    void formTables()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        auto page = buildForm(form);
+        QWidget *w = widget(page.get(), name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        QVERIFY(formParent(w));
+        QCOMPARE(formParent(w)->objectName(), parent);
+        if (geometry.isValid())
+            QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(shownText(w), text);
+    }
+
+    // The tables above list every widget of these forms, each once.
+    void formTablesComplete_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("count");
+        QTest::newRow("set device") << "FormSetView" << 61;
+        QTest::newRow("input name") << "DialogInputStr" << 7;
+        QTest::newRow("device lock") << "DialogDeviceLock" << 11;
+        QTest::newRow("project lock") << "DialogProjectLock" << 8;
+        QTest::newRow("link") << "DialogLink" << 6 + 4 * 7 + 8 * 11;
+        QTest::newRow("copy") << "DialogCopy" << 15 + 8 + 16;
+    }
+
+    void formTablesComplete()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, count);
+        auto page = buildForm(form);
+        QStringList built;
+        for (QWidget *w : allFormWidgets(page.get()))
+            built << w->objectName();
+        QStringList listed;
+        for (const Placed &row : formTable(form))
+            listed << row.name;
+        QCOMPARE(built.size(), count);
+        QCOMPARE(listed.size(), count);
+        built.sort();
+        listed.sort();
+        QCOMPARE(built, listed);
+        QCOMPARE(built.removeDuplicates(), 0);
+    }
+
+    void setViewSettings()
+    {
+        auto page = buildForm(QStringLiteral("FormSetView"));
+        auto w = [&](const char *name) { return widget(page.get(), QLatin1String(name)); };
+        QWidget *panel = w("FormSetdlg");
+        QVERIFY(panel->font().bold());
+
+        // Creation order: the panel's children, and the group boxes flat and untitled.
+        QStringList order;
+        for (QObject *child : panel->children())
+            order << child->objectName();
+        QCOMPARE(order, (QStringList{"groupBox", "groupBox_2", "groupBox_3", "groupBox_6",
+                                     "sendMsgEdit", "groupBox_7", "groupBox_5"}));
+        const QList<std::tuple<const char *, int, const char *>> groups{
+            {"groupBox", 12, "color: rgb(180, 255, 253);"},
+            {"groupBox_2", 12, "color: rgb(180, 255, 253);"},
+            {"groupBox_7", 12, ""},
+            {"groupBox_6", 12, ""},
+            {"groupBox_5", 12, ""},
+            {"groupBox_3", 10, ""}};
+        for (const auto &[name, size, sheet] : groups) {
+            auto *box = qobject_cast<QGroupBox *>(w(name));
+            QVERIFY2(box->isFlat() && box->title().isEmpty(), name);
+            QCOMPARE(box->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(box->font().pointSize(), size);
+            QCOMPARE(box->styleSheet(), QString::fromLatin1(sheet));
+        }
+        auto *message = qobject_cast<QTextEdit *>(w("sendMsgEdit"));
+        QVERIFY(message->toPlainText().isEmpty());
+        QVERIFY(message->styleSheet().isEmpty());
+
+        // Captions: white, 13 bold; Type with a white palette.
+        for (const char *name : {"Type", "label_id", "status", "label_id_2", "Currentdata",
+                                 "promam_name", "lock", "copy", "link"}) {
+            QCOMPARE(w(name)->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+            QCOMPARE(w(name)->font().pointSize(), 13);
+            QVERIFY2(w(name)->font().bold(), name);
+        }
+        for (const char *name :
+             {"Type", "label_id", "status", "label_id_2", "Currentdata", "promam_name"})
+            QCOMPARE(w(name)->font().family(), QStringLiteral("Arial"));
+        for (const char *name : {"Type", "Editsettype"})
+            for (QPalette::ColorGroup group :
+                 {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (QPalette::ColorRole role :
+                     {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    QCOMPARE(w(name)->palette().color(group, role), QColor(255, 255, 255));
+        // The empty labels.
+        for (const char *name :
+             {"label_6", "label_11", "label_5", "label_13", "label_16", "label_2", "label_4",
+              "label_15", "label_9", "label_14", "label_12"})
+            QCOMPARE(w(name)->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
+        QCOMPARE(w("label_10")->styleSheet(), QStringLiteral("color: rgb( 200, 200, 200);"));
+        for (const char *name :
+             {"label_6", "label_10", "label_11", "label_5", "label_13", "label_16"})
+            QCOMPARE(w(name)->font().family(), QStringLiteral("Arial"));
+        for (const char *name :
+             {"label_6", "label_2", "label_4", "label_15", "label_9", "label_14"})
+            QCOMPARE(w(name)->font().pointSize(), 10);
+        QVERIFY(!w("label_14")->isEnabled());
+        QVERIFY(w("label_9")->isEnabled());
+
+        // Status edits: disabled, Arial 10 bold, white, aligned as they show their text.
+        const QList<std::tuple<const char *, Qt::Alignment, const char *>> edits{
+            {"Editsettype", Qt::AlignCenter, "color: rgb(255, 255, 255);"},
+            {"Editsetid", Qt::AlignCenter, "color: rgb(255, 255, 255);"},
+            {"Editsetstatus", Qt::AlignLeft | Qt::AlignVCenter, "color: rgb(255, 255, 255);"},
+            {"Editsetproid", Qt::AlignCenter, "color: rgb(255, 255, 255)"},
+            {"Editdata", Qt::AlignLeft | Qt::AlignVCenter, "color: rgb(255, 255, 255);"},
+            {"Editname1", Qt::AlignLeft | Qt::AlignVCenter, "color: rgb(255, 255, 255);"},
+            {"Editsettimes", Qt::AlignCenter, "color: rgb(255, 255, 255);"}};
+        for (const auto &[name, alignment, sheet] : edits) {
+            auto *edit = qobject_cast<QLineEdit *>(w(name));
+            QVERIFY2(!edit->isEnabled(), name);
+            QCOMPARE(edit->alignment(), alignment);
+            QCOMPARE(edit->styleSheet(), QString::fromLatin1(sheet));
+            QCOMPARE(edit->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(edit->font().pointSize(), 10);
+            QVERIFY(edit->font().bold());
+        }
+
+        // Buttons: fonts and text colours.
+        const QStringList programButtons{"btn_ref",       "btn_loadprogram",  "btnloadcurdata_2",
+                                         "btndelete",     "btnreset",         "btnloadcurdata_3",
+                                         "btnloadFromPc", "btnloadcurdata_4", "btnloadcurdata_5"};
+        for (const QString &name : programButtons) {
+            QWidget *b = widget(page.get(), name);
+            QCOMPARE(b->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(b->font().pointSize(), 9);
+            QCOMPARE(b->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
+        }
+        for (const char *name :
+             {"pushButton1", "pushButton_21", "pushButton_51", "pushButton_61"}) {
+            QCOMPARE(w(name)->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(w(name)->font().pointSize(), 12);
+            QCOMPARE(w(name)->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
+        }
+        QVERIFY(w("pushButton_21")->isEnabled());
+        QCOMPARE(w("pushButton_31")->font().pointSize(), 9);
+        QCOMPARE(w("pushButton_31")->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
+        QCOMPARE(w("pushButton_41")->font(), w("groupBox_7")->font());
+        QCOMPARE(w("pushButton_41")->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
+        QCOMPARE(w("btnconnect")->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w("btnconnect")->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+        QCOMPARE(w("btnloadcurdata")->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w("btnloadcurdata")->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+        QCOMPARE(w("label_12")->font(), w("groupBox_5")->font());
+        for (const char *name : {"label_7", "label_3", "label_8"}) {
+            QCOMPARE(w(name)->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(w(name)->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
+        }
+
+        // The program tabs: the preset tab is current.
+        auto *tabs = qobject_cast<QTabWidget *>(w("tabWidget"));
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->widget(0), w("tab"));
+        QCOMPARE(tabs->widget(1), w("tab_2"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("User Program"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Preset Program"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(tabs->tabPosition(), QTabWidget::North);
+        QCOMPARE(tabs->tabShape(), QTabWidget::Triangular);
+        QCOMPARE(tabs->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(tabs->font().pointSize(), 9);
+        QCOMPARE(tabs->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+
+        // The program tables and their (hidden) header items.
+        const QList<std::tuple<const char *, int, int, QStringList>> tables{
+            {"progwidget", 4, 30, {"", "ID", "Flag", "Program"}},
+            {"effectwidget", 3, 10, {"New Column", "New Column", "New Column"}}};
+        for (const auto &[name, columns, rows, captions] : tables) {
+            auto *table = qobject_cast<QTableWidget *>(w(name));
+            QCOMPARE(table->columnCount(), columns);
+            QCOMPARE(table->rowCount(), rows);
+            for (int c = 0; c < columns; ++c) {
+                QVERIFY2(table->horizontalHeaderItem(c), name);
+                QCOMPARE(table->horizontalHeaderItem(c)->text(), captions[c]);
+            }
+            for (int r = 0; r < rows; ++r) {
+                QVERIFY2(table->verticalHeaderItem(r), name);
+                QCOMPARE(table->verticalHeaderItem(r)->text(), QStringLiteral("New Row"));
+            }
+            QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+            QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+            QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+            QVERIFY(table->showDropIndicator());
+            QCOMPARE(table->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(table->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+            QVERIFY(!table->item(0, 0));
+        }
+    }
+
+    void setViewConnectsByName()
+    {
+        SetViewByNamePage page;
+        Ui::FormSetView ui;
+        ui.setupUi(&page);
+        const QList<QPushButton *> buttons{
+            ui.btnconnect,       ui.btn_ref,       ui.btnloadcurdata, ui.btn_loadprogram,
+            ui.btnloadcurdata_2, ui.pushButton1,   ui.pushButton_21,  ui.btnloadcurdata_3,
+            ui.btnloadFromPc,    ui.btndelete,     ui.btnreset,       ui.pushButton_31,
+            ui.pushButton_41,    ui.pushButton_51, ui.pushButton_61,  ui.btnloadcurdata_4,
+            ui.btnloadcurdata_5};
+        QStringList expected;
+        for (QPushButton *b : buttons) {
+            b->click();
+            expected << b->objectName();
+        }
+        QCOMPARE(page.calls, expected);
+    }
+
+    void inputStrSettings()
+    {
+        auto page = buildForm(QStringLiteral("DialogInputStr"));
+        auto w = [&](const char *name) { return widget(page.get(), QLatin1String(name)); };
+        QCOMPARE(page->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(page->font().pointSize(), 10);
+        for (const char *name : {"pushButton_ok", "pushButton_cancel_2"}) {
+            QCOMPARE(w(name)->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(w(name)->font().pointSize(), 14);
+        }
+        for (const char *name : {"label_19", "label_18"}) {
+            QCOMPARE(w(name)->font().pointSize(), 12);
+            QCOMPARE(w(name)->styleSheet(), QStringLiteral("color: rgb(200,200,200);"));
+        }
+        auto *ids = qobject_cast<QComboBox *>(w("cbxnewid"));
+        QCOMPARE(ids->count(), 30);
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(ids->itemText(i),
+                     QStringLiteral("ID: %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        QCOMPARE(ids->currentIndex(), 0);
+        QCOMPARE(ids->font().pointSize(), 12);
+        QVERIFY(ids->font().bold());
+        QVERIFY(ids->styleSheet().isEmpty());
+        auto *name = qobject_cast<QLineEdit *>(w("EditNewName"));
+        QCOMPARE(name->maxLength(), 20);
+        QCOMPARE(name->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(name->font().pointSize(), 10);
+        QVERIFY(name->font().bold());
+        QCOMPARE(name->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+        QVERIFY(name->text().isEmpty());
+    }
+
+    void lockSettings_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("device lock") << "DialogDeviceLock";
+        QTest::newRow("project lock") << "DialogProjectLock";
+    }
+
+    void lockSettings()
+    {
+        QFETCH(QString, form);
+        auto page = buildForm(form);
+        auto w = [&](const char *name) { return widget(page.get(), QLatin1String(name)); };
+        auto arial12 = [](QWidget *x, bool bold) {
+            return x->font().family() == QLatin1String("Arial") && x->font().pointSize() == 12 &&
+                   x->font().bold() == bold;
+        };
+        for (const char *name :
+             {"label_3", "pushButton_unlock", "pushButton_lock_2", "pushButton_exit_3"}) {
+            QVERIFY2(arial12(w(name), false), name);
+            QCOMPARE(w(name)->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
+        }
+        // The password: at most 8 characters, centred, masked.
+        auto *password = qobject_cast<QLineEdit *>(w("Editname"));
+        QVERIFY(arial12(password, true));
+        QCOMPARE(password->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+        QCOMPARE(password->maxLength(), 8);
+        QCOMPARE(password->alignment(), Qt::AlignCenter);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(password, QStringLiteral(" ab cdefgh"));
+        QCOMPARE(password->text(), QStringLiteral(" ab cdef"));
+        QVERIFY(!password->displayText().contains(QLatin1Char('a')));
+
+        if (form == QLatin1String("DialogDeviceLock")) {
+            QVERIFY(arial12(w("groupBox_17"), false));
+            for (const char *name : {"rbcopya", "rbcopyb", "rbcopyc", "rbcopyd"}) {
+                auto *radio = qobject_cast<QRadioButton *>(w(name));
+                QVERIFY2(!radio->isChecked(), name);
+                QVERIFY(arial12(radio, false));
+                QCOMPARE(radio->styleSheet(), QStringLiteral("color: rgb( 200, 200, 200);"));
+            }
+            // One lock type at a time.
+            qobject_cast<QRadioButton *>(w("rbcopyb"))->click();
+            qobject_cast<QRadioButton *>(w("rbcopyd"))->click();
+            QVERIFY(!qobject_cast<QRadioButton *>(w("rbcopyb"))->isChecked());
+            QVERIFY(qobject_cast<QRadioButton *>(w("rbcopyd"))->isChecked());
+        } else {
+            QVERIFY(arial12(w("label_4"), false));
+            QCOMPARE(w("label_4")->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
+            auto *count = qobject_cast<QLineEdit *>(w("Editsetid"));
+            QVERIFY(arial12(count, true));
+            QCOMPARE(count->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+            QCOMPARE(count->maxLength(), 8);
+            QCOMPARE(count->alignment(), Qt::AlignCenter);
+            QCOMPARE(count->echoMode(), QLineEdit::Normal);
+            QVERIFY(count->text().isEmpty());
+        }
+    }
+
+    void linkSettings()
+    {
+        auto page = buildForm(QStringLiteral("DialogLink"));
+        auto w = [&](const QString &name) { return widget(page.get(), name); };
+        QCOMPARE(w(QStringLiteral("groupBox_7"))->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w(QStringLiteral("groupBox_7"))->font().pointSize(), 12);
+        QCOMPARE(w(QStringLiteral("pushButton_link_2"))->font().pointSize(), 10);
+        for (const Placed &row : linkTable()) {
+            QWidget *x = w(row.name);
+            if (row.className == QLatin1String("QLabel")) {
+                QCOMPARE(x->font().family(), QStringLiteral("Arial"));
+                QCOMPARE(x->font().pointSize(), 10);
+            }
+            if (row.className == QLatin1String("QLabel") ||
+                row.className == QLatin1String("QRadioButton"))
+                QCOMPARE(x->styleSheet(), QStringLiteral("color: rgb( 200, 200, 200);"));
+            if (row.className == QLatin1String("QRadioButton"))
+                QVERIFY2(!qobject_cast<QRadioButton *>(x)->isChecked(), qPrintable(row.name));
+        }
+        // Each column is one exclusive set: a channel is in one group only.
+        auto radio = [&](const char *name) {
+            return qobject_cast<QRadioButton *>(w(QLatin1String(name)));
+        };
+        radio("rblinka2")->click();
+        radio("rblinkb2")->click();
+        radio("rblinka3")->click();
+        QVERIFY(!radio("rblinka2")->isChecked());
+        QVERIFY(radio("rblinka3")->isChecked());
+        QVERIFY(radio("rblinkb2")->isChecked());
+        radio("rblinko38")->click();
+        radio("rblinko31")->click();
+        radio("rblinko81")->click();
+        QVERIFY(!radio("rblinko38")->isChecked());
+        QVERIFY(radio("rblinko31")->isChecked());
+        QVERIFY(radio("rblinko81")->isChecked());
+    }
+
+    void copySettings()
+    {
+        auto page = buildForm(QStringLiteral("DialogCopy"));
+        auto w = [&](const QString &name) { return widget(page.get(), name); };
+        for (const char *name : {"groupBox_6", "groupBox_8", "groupBox_9"}) {
+            QCOMPARE(w(QLatin1String(name))->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(w(QLatin1String(name))->font().pointSize(), 12);
+        }
+        for (const char *name : {"inputcopy", "inputcopy_2"})
+            QCOMPARE(w(QLatin1String(name))->font().pointSize(), 10);
+        for (const Placed &row : copyTable()) {
+            QWidget *x = w(row.name);
+            if (row.className == QLatin1String("QLabel")) {
+                QCOMPARE(x->font().family(), QStringLiteral("Arial"));
+                QCOMPARE(x->font().pointSize(), 10);
+            }
+            if (row.className == QLatin1String("QLabel") ||
+                row.className == QLatin1String("QRadioButton"))
+                QCOMPARE(x->styleSheet(), QStringLiteral("color: rgb( 200, 200, 200);"));
+            if (row.className == QLatin1String("QRadioButton"))
+                QVERIFY2(!qobject_cast<QRadioButton *>(x)->isChecked(), qPrintable(row.name));
+        }
+        // Four exclusive sets: input source, input destination, output source,
+        // output destination.
+        auto radio = [&](const char *name) {
+            return qobject_cast<QRadioButton *>(w(QLatin1String(name)));
+        };
+        for (const char *name :
+             {"rbcopyb", "rbcopyc1", "rbcopyout7", "rbcopyout21", "rbcopyd", "rbcopyout3"})
+            radio(name)->click();
+        QVERIFY(!radio("rbcopyb")->isChecked());
+        QVERIFY(radio("rbcopyd")->isChecked());
+        QVERIFY(radio("rbcopyc1")->isChecked());
+        QVERIFY(!radio("rbcopyout7")->isChecked());
+        QVERIFY(radio("rbcopyout3")->isChecked());
+        QVERIFY(radio("rbcopyout21")->isChecked());
+    }
+
+    void dialogsConnectByName()
+    {
+        {
+            InputStrByName dlg;
+            Ui::DialogInputStr ui;
+            ui.setupUi(&dlg);
+            ui.pushButton_ok->click();
+            ui.pushButton_cancel_2->click();
+            QCOMPARE(dlg.calls, (QStringList{"pushButton_ok", "pushButton_cancel_2"}));
+        }
+        {
+            LockByName dlg;
+            Ui::DialogDeviceLock ui;
+            ui.setupUi(&dlg);
+            ui.pushButton_unlock->click();
+            ui.pushButton_lock_2->click();
+            ui.pushButton_exit_3->click();
+            QCOMPARE(dlg.calls,
+                     (QStringList{"pushButton_unlock", "pushButton_lock_2", "pushButton_exit_3"}));
+        }
+        {
+            LockByName dlg;
+            Ui::DialogProjectLock ui;
+            ui.setupUi(&dlg);
+            ui.pushButton_exit_3->click();
+            ui.pushButton_lock_2->click();
+            ui.pushButton_unlock->click();
+            QCOMPARE(dlg.calls,
+                     (QStringList{"pushButton_exit_3", "pushButton_lock_2", "pushButton_unlock"}));
+        }
+        {
+            LinkByName dlg;
+            Ui::DialogLink ui;
+            ui.setupUi(&dlg);
+            ui.pushButton_link_2->click();
+            ui.pushButton_close->click();
+            ui.rblinka1->click(); // no slot: nothing happens
+            QCOMPARE(dlg.calls, (QStringList{"pushButton_link_2", "pushButton_close"}));
+        }
+        {
+            CopyByName dlg;
+            Ui::DialogCopy ui;
+            ui.setupUi(&dlg);
+            const QList<QAbstractButton *> buttons{
+                ui.rbcopya,    ui.rbcopyb,    ui.rbcopyc,    ui.rbcopyd,     ui.rbcopyout1,
+                ui.rbcopyout2, ui.rbcopyout3, ui.rbcopyout4, ui.rbcopyout5,  ui.rbcopyout6,
+                ui.rbcopyout7, ui.rbcopyout8, ui.inputcopy,  ui.inputcopy_2, ui.pushButton_copy};
+            QStringList expected;
+            for (QAbstractButton *b : buttons) {
+                b->click();
+                expected << b->objectName();
+            }
+            ui.rbcopyb1->click(); // destinations have no slot
+            ui.rbcopyout41->click();
+            QCOMPARE(dlg.calls, expected);
+        }
+    }
+
+    // The application style sheet's rules for these forms: the selector's
+    // class is the class of the form's widget of that name, and the rule
+    // carries the skin the form relies on.
+    void styleRules_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QStringList>("declarations");
+        const QString setView = QStringLiteral("FormSetView");
+        QTest::newRow("set view panel")
+            << setView << "QWidget#FormSetdlg"
+            << QStringList{"background-image:url(:/back/skin/setting_01.png);"};
+        for (const char *box :
+             {"groupBox", "groupBox_2", "groupBox_3", "groupBox_5", "groupBox_6", "groupBox_7"})
+            QTest::addRow("set view %s", box)
+                << setView << QStringLiteral("QGroupBox#%1").arg(QLatin1String(box))
+                << QStringList{"color:rgb(180,255,253);", "border:none;"};
+        for (const char *button :
+             {"btnconnect", "pushButton1", "pushButton_21", "pushButton_31", "pushButton_41",
+              "pushButton_51", "pushButton_61", "btn_ref", "btn_loadprogram", "btnloadcurdata_2",
+              "btndelete", "btnreset", "btnloadcurdata_3", "btnloadFromPc", "btnloadcurdata_4",
+              "btnloadcurdata_5"}) {
+            const QString selector = QStringLiteral("QPushButton#%1").arg(QLatin1String(button));
+            QTest::addRow("set view %s", button)
+                << setView << selector
+                << QStringList{"url(:/setview/skin/setting001.png)", "color:rgb(200,200,200);"};
+            QTest::addRow("set view %s hover", button)
+                << setView << selector + ":hover"
+                << QStringList{"url(:/setview/skin/setting0001a.png)", "color:rgb(200,200,200);"};
+            QTest::addRow("set view %s pressed", button)
+                << setView << selector + ":pressed"
+                << QStringList{"url(:/setview/skin/setting001.png)", "color:rgb(200,200,200);"};
+        }
+        for (const char *edit : {"Editsettype", "Editsetid", "Editsetstatus", "Editsetproid",
+                                 "Editdata", "Editsettimes"})
+            QTest::addRow("set view %s", edit)
+                << setView << QStringLiteral("QLineEdit#%1").arg(QLatin1String(edit))
+                << QStringList{"url(:/setview/skin/setting002.png)", "color:white;"};
+        QTest::newRow("set view Editname1")
+            << setView << "QLineEdit#Editname1"
+            << QStringList{"url(:/setview/skin/setting003.png)", "color:white;"};
+        QTest::newRow("set view tab pane")
+            << setView << "QTabWidget::pane" << QStringList{"border:2pxsolidrgb(128,131,133);"};
+
+        // The dialogs: panels and the buttons' three states.
+        const QList<QPair<QString, QString>> panels{{"DialogInputStr", "widgetlock"},
+                                                    {"DialogDeviceLock", "widgetlock"},
+                                                    {"DialogProjectLock", "widgetlock"},
+                                                    {"DialogLink", "widgetLink"},
+                                                    {"DialogCopy", "widgetCopy"}};
+        for (const auto &[form, panel] : panels)
+            QTest::addRow("%s %s", qPrintable(form), qPrintable(panel))
+                << form << "QWidget#" + panel
+                << QStringList{"background-image:url(:/back/skin/backmain.png);"};
+        const QList<QPair<QString, QString>> buttons{
+            {"DialogInputStr", "pushButton_ok"},        {"DialogInputStr", "pushButton_cancel_2"},
+            {"DialogDeviceLock", "pushButton_unlock"},  {"DialogDeviceLock", "pushButton_lock_2"},
+            {"DialogDeviceLock", "pushButton_exit_3"},  {"DialogProjectLock", "pushButton_unlock"},
+            {"DialogProjectLock", "pushButton_lock_2"}, {"DialogProjectLock", "pushButton_exit_3"},
+            {"DialogLink", "pushButton_link_2"},        {"DialogLink", "pushButton_close"},
+            {"DialogCopy", "pushButton_copy"}};
+        for (const auto &[form, button] : buttons) {
+            const QString selector = "QPushButton#" + button;
+            QTest::addRow("%s %s", qPrintable(form), qPrintable(button))
+                << form << selector << QStringList{"url(:/buttons/skin/abtn.png)"};
+            QTest::addRow("%s %s hover", qPrintable(form), qPrintable(button))
+                << form << selector + ":hover" << QStringList{"url(:/buttons/skin/abtnover.png)"};
+            QTest::addRow("%s %s pressed", qPrintable(form), qPrintable(button))
+                << form << selector + ":pressed" << QStringList{"url(:/buttons/skin/abtndown.png)"};
+        }
+        QTest::newRow("name edit")
+            << "DialogInputStr"
+            << "QLineEdit#EditNewName" << QStringList{"url(:/setview/skin/asetedit2.png)"};
+        for (const char *copy : {"inputcopy", "inputcopy_2"})
+            QTest::addRow("copy %s", copy)
+                << "DialogCopy" << QStringLiteral("QPushButton#%1").arg(QLatin1String(copy))
+                << QStringList{"url(:/setview/skin/asetbtn.png)"};
+        for (const auto &[form, box] :
+             QList<QPair<QString, QString>>{{"DialogCopy", "groupBox_8"},
+                                            {"DialogCopy", "groupBox_9"},
+                                            {"DialogLink", "groupBox_10"},
+                                            {"DialogLink", "groupBox_11"},
+                                            {"DialogDeviceLock", "groupBox_17"}})
+            QTest::addRow("%s %s", qPrintable(form), qPrintable(box))
+                << form << "QGroupBox#" + box << QStringList{"color:rgb(180,255,253);"};
+    }
+
+    void styleRules()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, selector);
+        QFETCH(QStringList, declarations);
+        static const QMap<QString, QString> rules = styleSheetRules();
+        QVERIFY2(rules.contains(selector), qPrintable(selector));
+        for (const QString &declaration : declarations)
+            QVERIFY2(rules.value(selector).contains(declaration),
+                     qPrintable(selector + ": " + rules.value(selector)));
+        // A selector by name reaches the form's widget only with the widget's class.
+        static const QRegularExpression byName(QStringLiteral("^(\\w+)#(\\w+)"));
+        const auto match = byName.match(selector);
+        if (!match.hasMatch())
+            return;
+        auto page = buildForm(form);
+        QWidget *w = widget(page.get(), match.captured(2));
+        QVERIFY2(w, qPrintable(match.captured(2)));
+        QVERIFY2(w->inherits(qPrintable(match.captured(1))), qPrintable(selector));
+    }
+
+    // The Load Data button has no skin of its own.
+    void loadDataButtonHasNoRule()
+    {
+        static const QRegularExpression loadData(QStringLiteral("#btnloadcurdata\\b"));
+        const QMap<QString, QString> rules = styleSheetRules();
+        for (auto it = rules.cbegin(); it != rules.cend(); ++it)
+            QVERIFY2(!it.key().contains(loadData), qPrintable(it.key()));
     }
 };
 
