@@ -9,6 +9,7 @@
 #include "ui_dialogprojectlock.h"
 #include "ui_formdelay.h"
 #include "ui_formgain.h"
+#include "ui_formlimit.h"
 #include "ui_formmainview.h"
 #include "ui_formsetview.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -50,6 +52,9 @@ std::unique_ptr<QWidget> buildForm(const QString &form)
         ui.setupUi(page.get());
     } else if (form == QLatin1String("FormSetView")) {
         Ui::FormSetView ui;
+        ui.setupUi(page.get());
+    } else if (form == QLatin1String("FormLimit")) {
+        Ui::FormLimit ui;
         ui.setupUi(page.get());
     } else {
         return buildDialog(form);
@@ -446,6 +451,105 @@ QMap<QString, QString> styleSheetRules()
     return rules;
 }
 
+// prefix + first .. prefix + last
+QStringList numbered(const QString &prefix, int first, int last)
+{
+    QStringList names;
+    for (int n = first; n <= last; ++n)
+        names << prefix + QString::number(n);
+    return names;
+}
+
+// The limiter page's families in channel order: IN-A..IN-D, then OUT1..OUT8.
+const QStringList limitSelect{"limit_btnina",  "limit_btninb",  "limit_btninc",  "limit_btnind",
+                              "limit_btnout1", "limit_btnout2", "limit_btnout3", "limit_btnout4",
+                              "limit_btnout5", "limit_btnout6", "limit_btnout7", "limit_btnout8"};
+const QStringList limitKnee = QStringList{"comboxlimit"} + numbered("comboxlimit", 2, 12);
+const QStringList limitRows = numbered("widgetlimit", 1, 12);
+
+QStringList limitCells(const char *ending)
+{
+    QStringList names;
+    for (const QString &row : limitRows)
+        names << row + QLatin1String(ending);
+    return names;
+}
+
+struct LimitValue {
+    const char *name;
+    const char *cellending;
+    QStringList sliders, edits, downs, ups;
+};
+
+const LimitValue limitAttack{
+    "attack",
+    "_attack",
+    {"sldrlimitina", "sldrlimitina1", "sldrlimitina2", "sldrlimitina3", "sldrlimita", "sldrlimita1",
+     "sldrlimita2", "sldrlimita3", "sldrlimita4", "sldrlimita5", "sldrlimita6", "sldrlimita7"},
+    numbered("Editdelayinmi_", 5, 8) + numbered("Editdelayoutmi_", 5, 12),
+    numbered("btndelayinmidown_", 5, 8) + numbered("btndelaymioutdown_", 5, 12),
+    numbered("btndelayinmiup_", 5, 8) + numbered("btndelaymioutup_", 5, 12)};
+const LimitValue limitRelease{
+    "release",
+    "_release",
+    {"sldrlimitinb", "sldrlimitinb1", "sldrlimitinb2", "sldrlimitinb3", "sldrlimitb", "sldrlimitb1",
+     "sldrlimitb2", "sldrlimitb3", "sldrlimitb4", "sldrlimitb5", "sldrlimitb6", "sldrlimitb7"},
+    numbered("Editdelayinme_", 5, 8) + numbered("Editdelayme_", 5, 12),
+    numbered("btndelayinmedown_", 5, 8) + numbered("btndelaymedown_", 5, 12),
+    numbered("btndelayinmeup_", 5, 8) + numbered("btndelaymeup_", 5, 12)};
+const LimitValue limitRatio{
+    "ratio",
+    "_ratio",
+    {"sldrlimitinc", "sldrlimitinc1", "sldrlimitinc2", "sldrlimitinc3", "sldrlimitc", "sldrlimitc1",
+     "sldrlimitc2", "sldrlimitc3", "sldrlimitc4", "sldrlimitc5", "sldrlimitc6", "sldrlimitc7"},
+    numbered("Editdelayinfe_", 5, 8) + numbered("Editdelayfe_", 5, 12),
+    numbered("btndelayinfedown_", 5, 8) + numbered("btndelayfedown_", 5, 12),
+    numbered("btndelayinfeup_", 5, 8) + numbered("btndelayfeup_", 5, 12)};
+const LimitValue limitThreshold{
+    "threshold",
+    "_shold",
+    {"sldrlimitind", "sldrlimitind_2", "sldrlimitind_3", "sldrlimitind_4", "sldrlimitd",
+     "sldrlimitd_2", "sldrlimitd_3", "sldrlimitd_4", "sldrlimitd_5", "sldrlimitd_6", "sldrlimitd_7",
+     "sldrlimitd_8"},
+    {"Editlimitinhold", "Editlimitinhold_2", "Editlimitinhold_3", "Editlimitinhold_4",
+     "Editlimithold", "Editlimithold_2", "Editlimithold_3", "Editlimithold_4", "Editlimithold_5",
+     "Editlimithold_6", "Editlimithold_7", "Editlimithold_8"},
+    numbered("btndelayinmidown_", 13, 16) + numbered("btndelaymidown_", 13, 20),
+    numbered("btndelayinmiup_", 13, 16) + numbered("btndelaymiup_", 13, 20)};
+const std::array<const LimitValue *, 4> limitValues{&limitAttack, &limitRelease, &limitRatio,
+                                                    &limitThreshold};
+
+QStringList allOf(QStringList LimitValue::*family)
+{
+    QStringList names;
+    for (const LimitValue *v : limitValues)
+        names << v->*family;
+    return names;
+}
+
+// The application style sheet as rules: each selector with its declarations,
+// white space removed; a selector that several rules name collects them all.
+QMultiMap<QString, QString> styleSheetRuleList()
+{
+    QFile f(QStringLiteral(":/style/style.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromLatin1(f.readAll());
+    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    QMultiMap<QString, QString> rules;
+    for (const QString &chunk : text.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
+        const int open = chunk.indexOf(QLatin1Char('{'));
+        if (open < 0)
+            continue;
+        QString body = chunk.mid(open + 1);
+        body.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString &selector : chunk.left(open).split(QLatin1Char(',')))
+            rules.insert(selector.trimmed(), body);
+    }
+    return rules;
+}
+
 } // namespace
 
 // Receives clicks by name, as the views do.
@@ -581,6 +685,31 @@ public slots:
     void on_rbcopyout8_clicked() { record("rbcopyout8"); }
 };
 
+class LimitByNamePage : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_limit_btnout3_pressed() { calls << QStringLiteral("limit_btnout3"); }
+    void on_comboxlimit_currentIndexChanged(int i)
+    {
+        calls << QStringLiteral("comboxlimit %1").arg(i);
+    }
+    void on_comboxlimit7_currentIndexChanged(int i)
+    {
+        calls << QStringLiteral("comboxlimit7 %1").arg(i);
+    }
+    void on_sldrlimitina_valueChanged(int v) { calls << QStringLiteral("sldrlimitina %1").arg(v); }
+    void on_sldrlimitd_3_valueChanged(int v) { calls << QStringLiteral("sldrlimitd_3 %1").arg(v); }
+    void on_btndelaymiup_15_clicked() { calls << QStringLiteral("btndelaymiup_15"); }
+    void on_btndelayinfedown_6_clicked() { calls << QStringLiteral("btndelayinfedown_6"); }
+    void on_Editlimithold_3_editingFinished() { calls << QStringLiteral("Editlimithold_3"); }
+    void on_Editdelayinme_8_editingFinished() { calls << QStringLiteral("Editdelayinme_8"); }
+    void on_btnout14_clicked() { calls << QStringLiteral("btnout14"); }
+    void on_btnout58_clicked() { calls << QStringLiteral("btnout58"); }
+};
+
 class TestForms : public QObject
 {
     Q_OBJECT
@@ -611,6 +740,8 @@ private slots:
                               << "Set Link" << QSize(519, 359) << 4;
         QTest::newRow("copy") << "DialogCopy"
                               << "Set Copy" << QSize(351, 363) << 3;
+        QTest::newRow("limit") << "FormLimit"
+                               << "Form" << QSize(1014, 1000) << 291;
     }
 
     void builds()
@@ -666,6 +797,14 @@ private slots:
                                      << "QLabel" << 168;
         QTest::newRow("gain plain widgets") << "FormGain"
                                             << "QWidget" << 27;
+        const QString lm = QStringLiteral("FormLimit");
+        QTest::newRow("limit plain widgets") << lm << "QWidget" << 63;
+        QTest::newRow("limit curve") << lm << "CompressorCur" << 1;
+        QTest::newRow("limit labels") << lm << "QLabel" << 9;
+        QTest::newRow("limit buttons") << lm << "QPushButton" << 110;
+        QTest::newRow("limit sliders") << lm << "QSlider" << 48;
+        QTest::newRow("limit edits") << lm << "QLineEdit" << 48;
+        QTest::newRow("limit knee selectors") << lm << "QComboBox" << 12;
     }
 
     void classCounts()
@@ -812,6 +951,50 @@ private slots:
         QTest::newRow("gn strip 5 mute") << gn << "btngainm_5"
                                          << "QPushButton"
                                          << "widgetgain5" << QRect(21, 472, 41, 40);
+        const QString lm = QStringLiteral("FormLimit");
+        const QString wl = QStringLiteral("widgetlimit");
+        QTest::newRow("lm page") << lm << wl << "QWidget" << lm << QRect(0, 0, 1014, 1000);
+        QTest::newRow("lm title strip") << lm << "labelLIMIT"
+                                        << "QLabel" << wl << QRect(340, 0, 580, 35);
+        QTest::newRow("lm curve") << lm << "Compwidget"
+                                  << "CompressorCur" << wl << QRect(24, 70, 285, 285);
+        QTest::newRow("lm scale +20 left") << lm << "label_8"
+                                           << "QLabel" << wl << QRect(2, 76, 21, 16);
+        QTest::newRow("lm scale 0 left") << lm << "label_9"
+                                         << "QLabel" << wl << QRect(5, 166, 16, 16);
+        QTest::newRow("lm scale -20 left") << lm << "label_12"
+                                           << "QLabel" << wl << QRect(2, 255, 21, 16);
+        QTest::newRow("lm scale -40 bottom") << lm << "label_13"
+                                             << "QLabel" << wl << QRect(16, 358, 21, 16);
+        QTest::newRow("lm scale -20 bottom") << lm << "label_14"
+                                             << "QLabel" << wl << QRect(107, 358, 21, 16);
+        QTest::newRow("lm scale 0 bottom") << lm << "label_15"
+                                           << "QLabel" << wl << QRect(197, 358, 21, 16);
+        QTest::newRow("lm scale +20 bottom") << lm << "label_16"
+                                             << "QLabel" << wl << QRect(286, 358, 21, 16);
+        QTest::newRow("lm input page") << lm << "btnout14"
+                                       << "QPushButton" << wl << QRect(114, 535, 95, 30);
+        QTest::newRow("lm output page") << lm << "btnout58"
+                                        << "QPushButton" << wl << QRect(206, 535, 95, 30);
+        QTest::newRow("lm separator") << lm << "labelfenge"
+                                      << "QLabel" << wl << QRect(351, 790, 560, 5);
+        QTest::newRow("lm lock overlay") << lm << "widgetlimitlockback"
+                                         << "QWidget" << wl << QRect(0, 0, 941, 540);
+        QTest::newRow("lm lock overlay 2") << lm << "widgetlimitlockback_2"
+                                           << "QWidget" << wl << QRect(326, 542, 616, 437);
+        QTest::newRow("lm OUT3 ratio cell") << lm << "widgetlimit7_ratio"
+                                            << "QWidget"
+                                            << "widgetlimit7" << QRect(252, 0, 120, 59);
+        QTest::newRow("lm OUT7 attack slider one pixel lower")
+            << lm << "sldrlimita6"
+            << "QSlider"
+            << "widgetlimit11_attack" << QRect(32, 29, 65, 22);
+        QTest::newRow("lm OUT8 threshold up") << lm << "btndelaymiup_20"
+                                              << "QPushButton"
+                                              << "widgetlimit12_shold" << QRect(96, 29, 21, 25);
+        QTest::newRow("lm IN-D release edit") << lm << "Editdelayinme_8"
+                                              << "QLineEdit"
+                                              << "widgetlimit4_release" << QRect(11, 6, 99, 19);
     }
 
     void spotChecks()
@@ -1012,6 +1195,378 @@ private slots:
                                  "label_161", "label_162", "label_163", "label_164",
                                  "label_165", "label_166", "label_167", "label_168"}
             << "QLabel" << gainStrips << QRect(6, 342, 21, 16) << QList<QPoint>();
+    }
+
+    void limitFamilies_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("parents");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QList<QPoint>>("positions");
+        const QStringList page{"widgetlimit"};
+        QList<QPoint> rows, selects, knees;
+        for (int y : {52, 113, 174, 235, 296, 358, 419, 480, 541, 602, 663, 724})
+            rows << QPoint(421, y);
+        for (int k = 0; k < 12; ++k) {
+            selects << QPoint(351, 54 + 61 * k);
+            knees << QPoint(351, 86 + 61 * k);
+        }
+        QTest::newRow("rows") << limitRows << "QWidget" << page << QRect(0, 0, 500, 63) << rows;
+        QTest::newRow("select buttons")
+            << limitSelect << "QPushButton" << page << QRect(0, 0, 57, 29) << selects;
+        QTest::newRow("knee selectors")
+            << limitKnee << "QComboBox" << page << QRect(0, 0, 59, 21) << knees;
+        QList<QPoint> sliders(12, QPoint(32, 28));
+        sliders[10] = QPoint(32, 29); // OUT7
+        int x = 4;
+        for (const LimitValue *v : limitValues) {
+            const QStringList cells = limitCells(v->cellending);
+            QTest::addRow("%s cells", v->name)
+                << cells << "QWidget" << limitRows << QRect(x, 0, 120, 59) << QList<QPoint>();
+            QTest::addRow("%s sliders", v->name)
+                << v->sliders << "QSlider" << cells << QRect(0, 0, 65, 22) << sliders;
+            QTest::addRow("%s edits", v->name)
+                << v->edits << "QLineEdit" << cells << QRect(11, 6, 99, 19) << QList<QPoint>();
+            QTest::addRow("%s down", v->name)
+                << v->downs << "QPushButton" << cells << QRect(8, 29, 21, 25) << QList<QPoint>();
+            QTest::addRow("%s up", v->name)
+                << v->ups << "QPushButton" << cells << QRect(96, 29, 21, 25) << QList<QPoint>();
+            x += 124;
+        }
+    }
+
+    void limitFamilies()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, className);
+        QFETCH(QStringList, parents);
+        QFETCH(QRect, geometry);
+        QFETCH(QList<QPoint>, positions);
+        auto page = buildForm(QStringLiteral("FormLimit"));
+        QVERIFY(parents.size() == 1 || parents.size() == names.size());
+        QCOMPARE(names.size(), 12);
+        for (int i = 0; i < names.size(); ++i) {
+            QWidget *w = widget(page.get(), names[i]);
+            QVERIFY2(w, qPrintable(names[i]));
+            QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+            QCOMPARE(w->parentWidget()->objectName(), parents[parents.size() == 1 ? 0 : i]);
+            QCOMPARE(w->geometry(),
+                     positions.isEmpty() ? geometry : QRect(positions[i], geometry.size()));
+        }
+    }
+
+    void limitSettings()
+    {
+        auto page = buildForm(QStringLiteral("FormLimit"));
+        auto w = [&](const QString &name) { return widget(page.get(), name); };
+        auto button = [&](const QString &name) { return qobject_cast<QPushButton *>(w(name)); };
+        QCOMPARE(page->maximumSize(), QSize(1014, 1000));
+        QCOMPARE(page->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+        QCOMPARE(page->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+        QWidget *bg = w(QStringLiteral("widgetlimit"));
+        QCOMPARE(page->children(), (QObjectList{bg}));
+
+        // Creation order, which is the stacking order: the overlays above every
+        // control, the title strip and the separator above the overlays.
+        QStringList order;
+        for (QObject *child : bg->children())
+            order << child->objectName();
+        QCOMPARE(order.size(), 50);
+        QCOMPARE(order.mid(0, 8), (QStringList{"Compwidget", "label_8", "label_9", "label_12",
+                                               "label_13", "label_14", "label_15", "label_16"}));
+        QCOMPARE(order.mid(8, 12), limitRows);
+        QCOMPARE(order.mid(20, 2), (QStringList{"btnout14", "btnout58"}));
+        QStringList selectors = order.mid(22, 24);
+        QStringList expected = limitSelect + limitKnee;
+        selectors.sort();
+        expected.sort();
+        QCOMPARE(selectors, expected);
+        QCOMPARE(order.mid(46), (QStringList{"widgetlimitlockback", "widgetlimitlockback_2",
+                                             "labelLIMIT", "labelfenge"}));
+        QStringList row5;
+        for (QObject *child : w(QStringLiteral("widgetlimit5"))->children())
+            row5 << child->objectName();
+        QCOMPARE(row5, (QStringList{"widgetlimit5_attack", "widgetlimit5_release",
+                                    "widgetlimit5_ratio", "widgetlimit5_shold"}));
+
+        // Nothing hidden, no tool tips; everything enabled but the ratio boxes.
+        const QStringList ratioEdits = limitRatio.edits;
+        for (QWidget *c : formWidgets(page.get())) {
+            QVERIFY2(!c->isHidden(), qPrintable(c->objectName()));
+            QVERIFY2(c->toolTip().isEmpty(), qPrintable(c->objectName()));
+            QCOMPARE(c->isEnabled(), !ratioEdits.contains(c->objectName()));
+        }
+
+        // Select buttons: captions, font, white text, one exclusive group that
+        // leaves the page buttons alone.
+        const QStringList captions{"IN-A", "IN-B", "IN-C", "IN-D", "OUT1", "OUT2",
+                                   "OUT3", "OUT4", "OUT5", "OUT6", "OUT7", "OUT8"};
+        for (int c = 0; c < 12; ++c) {
+            QPushButton *b = button(limitSelect[c]);
+            QCOMPARE(b->text(), captions[c]);
+            QVERIFY(b->isCheckable() && b->autoExclusive() && b->autoRepeat() && b->isFlat());
+            QVERIFY(!b->isChecked());
+            QCOMPARE(b->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(b->font().pointSize(), 14);
+            QCOMPARE(b->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+        }
+        for (const char *name : {"btnout14", "btnout58"}) {
+            QPushButton *b = button(QLatin1String(name));
+            QVERIFY(b->isCheckable());
+            QVERIFY(!b->isFlat() && !b->autoExclusive() && !b->autoRepeat() && !b->isChecked());
+            QVERIFY(b->text().isEmpty());
+            QCOMPARE(b->styleSheet(), QStringLiteral("color:rgb(255, 255, 255)"));
+        }
+        button(QStringLiteral("btnout14"))->click();
+        button(QStringLiteral("limit_btnind"))->click();
+        button(QStringLiteral("limit_btnout6"))->click();
+        QVERIFY(button(QStringLiteral("limit_btnout6"))->isChecked());
+        QVERIFY(!button(QStringLiteral("limit_btnind"))->isChecked());
+        QVERIFY(button(QStringLiteral("btnout14"))->isChecked());
+        button(QStringLiteral("limit_btnout6"))->click();
+        QVERIFY(button(QStringLiteral("limit_btnout6"))->isChecked());
+
+        // Step buttons: repeat while held, flat, empty, white text.
+        const QStringList steps = allOf(&LimitValue::downs) + allOf(&LimitValue::ups);
+        QCOMPARE(steps.size(), 96);
+        for (const QString &name : steps) {
+            QPushButton *b = button(name);
+            QVERIFY2(b, qPrintable(name));
+            QVERIFY(b->autoRepeat() && b->isFlat() && !b->isCheckable());
+            QVERIFY(b->text().isEmpty());
+            QCOMPARE(b->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+        }
+
+        // Knee selectors: seven items, "H_KN" on IN-A's, "OFF" shown.
+        for (const QString &name : limitKnee) {
+            auto *combo = qobject_cast<QComboBox *>(w(name));
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            const QString hard = name == QLatin1String("comboxlimit") ? "H_KN" : "H-KN";
+            QCOMPARE(items,
+                     (QStringList{"OFF", hard, "S-KN1", "S-KN2", "S-KN3", "S-KN4", "S-KN5"}));
+            QCOMPARE(combo->currentIndex(), 0);
+            QVERIFY(combo->styleSheet().isEmpty());
+        }
+
+        // Sliders: horizontal, wheel focus, the provisional ranges and values.
+        struct Range {
+            const LimitValue *value;
+            int minimum, maximum, position;
+        };
+        for (const Range &r : {Range{&limitAttack, 1, 100, 4}, Range{&limitRelease, 1, 61, 5},
+                               Range{&limitRatio, 0, 61, 5}, Range{&limitThreshold, 0, 61, 5}}) {
+            for (const QString &name : r.value->sliders) {
+                auto *slider = qobject_cast<QSlider *>(w(name));
+                QCOMPARE(slider->orientation(), Qt::Horizontal);
+                QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+                QCOMPARE(slider->minimum(), name == QLatin1String("sldrlimitina") ? 0 : r.minimum);
+                QCOMPARE(slider->maximum(), r.maximum);
+                QCOMPARE(slider->value(), r.position);
+            }
+        }
+
+        // Edits: empty, Arial 14, centred.
+        for (const QString &name : allOf(&LimitValue::edits)) {
+            auto *edit = qobject_cast<QLineEdit *>(w(name));
+            QVERIFY(edit->text().isEmpty());
+            QCOMPARE(edit->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(edit->font().pointSize(), 14);
+            QCOMPARE(edit->alignment(), Qt::AlignCenter);
+        }
+
+        // Scale labels: texts, black text, and a black palette on the left three.
+        const QList<QPair<QString, QString>> scales{
+            {"label_8", "+20"},
+            {"label_9", " 0"},
+            {"label_12", "<html><head/><body><p>-20</p></body></html>"},
+            {"label_13", "-40"},
+            {"label_14", "-20"},
+            {"label_15", " 0"},
+            {"label_16", "+20"}};
+        for (const auto &[name, text] : scales) {
+            auto *label = qobject_cast<QLabel *>(w(name));
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+        }
+        for (const char *name : {"label_8", "label_9", "label_12"}) {
+            const QPalette palette = w(QLatin1String(name))->palette();
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    QCOMPARE(palette.brush(group, role), QBrush(QColor(0, 0, 0, 255)));
+        }
+        QVERIFY(w(QStringLiteral("label_13"))
+                    ->palette()
+                    .isBrushSet(QPalette::Active, QPalette::WindowText) == false);
+        QCOMPARE(w(QStringLiteral("label_9"))->layoutDirection(), Qt::LeftToRight);
+        QVERIFY(qobject_cast<QLabel *>(w(QStringLiteral("labelLIMIT")))->text().isEmpty());
+        QVERIFY(qobject_cast<QLabel *>(w(QStringLiteral("labelfenge")))->text().isEmpty());
+        QVERIFY(bg->styleSheet().isEmpty());
+        QVERIFY(w(QStringLiteral("Compwidget"))->styleSheet().isEmpty());
+    }
+
+    void limitConnectsByName()
+    {
+        LimitByNamePage page;
+        Ui::FormLimit ui;
+        ui.setupUi(&page);
+        // Texts and items are in place before the slots are connected.
+        QVERIFY(page.calls.isEmpty());
+        QCOMPARE(ui.Compwidget->objectName(), QStringLiteral("Compwidget"));
+        QCOMPARE(ui.limit_btnout3->text(), QStringLiteral("OUT3"));
+        QTest::mousePress(ui.limit_btnout3, Qt::LeftButton);
+        QTest::mouseRelease(ui.limit_btnout3, Qt::LeftButton);
+        ui.comboxlimit->setCurrentIndex(1);
+        ui.comboxlimit7->setCurrentIndex(4);
+        ui.sldrlimitina->setValue(0);
+        ui.sldrlimitd_3->setValue(40);
+        ui.btndelaymiup_15->click();
+        ui.btndelayinfedown_6->click();
+        QVERIFY(QMetaObject::invokeMethod(ui.Editlimithold_3, "editingFinished"));
+        QVERIFY(QMetaObject::invokeMethod(ui.Editdelayinme_8, "editingFinished"));
+        ui.btnout14->click();
+        ui.btnout58->click();
+        ui.Editdelayfe_7->setText(QStringLiteral("2:1")); // no slot listens
+        QCOMPARE(page.calls,
+                 (QStringList{"limit_btnout3", "comboxlimit 1", "comboxlimit7 4", "sldrlimitina 0",
+                              "sldrlimitd_3 40", "btndelaymiup_15", "btndelayinfedown_6",
+                              "Editlimithold_3", "Editdelayinme_8", "btnout14", "btnout58"}));
+    }
+
+    // The style sheet's rules for the page, declaration by declaration.
+    void limitSkinRules_data()
+    {
+        QTest::addColumn<QStringList>("selectors");
+        QTest::addColumn<QString>("declarations");
+        const auto sel = [](const char *cls, const QStringList &names, const char *state) {
+            QStringList out;
+            for (const QString &name : names)
+                out << QStringLiteral("%1#%2%3").arg(QLatin1String(cls), name,
+                                                     QLatin1String(state));
+            return out;
+        };
+        const QStringList sliders = allOf(&LimitValue::sliders);
+        QTest::newRow("page") << sel("QWidget", {"widgetlimit"}, "")
+                              << "background-image:url(:/back/skin/limit-10.png);";
+        QTest::newRow("cells") << sel("QWidget",
+                                      limitCells("_attack") + limitCells("_release") +
+                                          limitCells("_ratio") + limitCells("_shold"),
+                                      "")
+                               << "background-image:url(:/limit/skin/PEQ_limit02.png);";
+        QTest::newRow("select") << sel("QPushButton", limitSelect, "")
+                                << "background:url(:/limit/skin/gainbtnback.png); border:none; "
+                                   "color:black;";
+        QTest::newRow("select hover") << sel("QPushButton", limitSelect, ":hover")
+                                      << "background:url(:/limit/skin/gainbtnover.png); "
+                                         "border:none; color:black;";
+        QTest::newRow("select pressed") << sel("QPushButton", limitSelect, ":pressed")
+                                        << "background:url(:/limit/skin/gainbtnpress.png); "
+                                           "border:none; color:black;";
+        QTest::newRow("select checked") << sel("QPushButton", limitSelect, ":checked")
+                                        << "background:url(:/limit/skin/gainbtnpress.png); "
+                                           "border:none;";
+        QTest::newRow("knee") << sel("QComboBox", limitKnee, "")
+                              << "border: -3px solid gray; color:white; border-radius:4px; "
+                                 "background:url(:/limit/skin/compress_01.png);";
+        QTest::newRow("knee drop-down") << sel("QComboBox", limitKnee, "::drop-down")
+                                        << "top:5px; image:url(:/delay/skin/delay03.png);";
+        QTest::newRow("groove") << sel("QSlider", sliders, "::groove:horizontal")
+                                << "top:0px; "
+                                   "background-image:url(:/limit/skin/PEQ_limit02a2.png);";
+        QTest::newRow("handle") << sel("QSlider", sliders, "::handle:horizontal")
+                                << "top:0px; left:-1px; right:-1px; width:25px; height:22px; "
+                                   "border-radius: 1px; "
+                                   "background-image:url(:/limit/skin/PEQ_limit02c.png);";
+        QTest::newRow("edits") << sel("QLineEdit", allOf(&LimitValue::edits), "")
+                               << "border: -4px solid gray; color:white; border-radius: 4px; "
+                                  "background:url(:/limit/skin/limitPEQ02a1.png);";
+        QTest::newRow("down") << sel("QPushButton", allOf(&LimitValue::downs), "")
+                              << "background:url(:/limit/skin/PEQ_limit02a.png); border:none; "
+                                 "color:black;";
+        QTest::newRow("down pressed")
+            << sel("QPushButton", allOf(&LimitValue::downs), ":pressed")
+            << "background:url(:/limit/skin/PEQ_limit02aa.png); border:none; color:black;";
+        QTest::newRow("up") << sel("QPushButton", allOf(&LimitValue::ups), "")
+                            << "background:url(:/limit/skin/PEQ_limit02b.png); border:none; "
+                               "color:black;";
+        QTest::newRow("up pressed")
+            << sel("QPushButton", allOf(&LimitValue::ups), ":pressed")
+            << "background:url(:/limit/skin/PEQ_limit02bb.png); border:none; color:black;";
+        for (const char *page : {"14", "58"}) {
+            const QStringList button{QStringLiteral("btnout") + QLatin1String(page)};
+            const QString image = QStringLiteral("background:url(:/limit/skin/limitout%1%2.png); "
+                                                 "border:none; color:white;");
+            QTest::addRow("btnout%s", page)
+                << sel("QPushButton", button, "") << image.arg(QLatin1String(page), QString());
+            QTest::addRow("btnout%s hover", page)
+                << sel("QPushButton", button, ":hover") << image.arg(QLatin1String(page), "ok");
+            QTest::addRow("btnout%s pressed, checked", page)
+                << sel("QPushButton", button, ":pressed") + sel("QPushButton", button, ":checked")
+                << image.arg(QLatin1String(page), "over");
+        }
+        QTest::newRow("title strip") << sel("QLabel", {"labelLIMIT"}, "")
+                                     << "background:url(:/Label/skin/limit-LABEL.png); "
+                                        "border:none;";
+        QTest::newRow("separator") << sel("QLabel", {"labelfenge"}, "")
+                                   << "background:url(:/Label/skin/PEQblack-limit01.png); "
+                                      "border:none;";
+        QTest::newRow("lock overlay") << sel("QWidget", {"widgetlimitlockback"}, "")
+                                      << "background-image:url(:/back/skin/alockchange.png);";
+    }
+
+    void limitSkinRules()
+    {
+        QFETCH(QStringList, selectors);
+        QFETCH(QString, declarations);
+        static const QMultiMap<QString, QString> rules = styleSheetRuleList();
+        QVERIFY(!rules.isEmpty());
+        declarations.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const QString &selector : selectors)
+            QCOMPARE(rules.values(selector), (QStringList{declarations}));
+    }
+
+    // Rows, the second overlay, the curve and the scale labels have no rule.
+    void limitSkinUnstyled()
+    {
+        const QMultiMap<QString, QString> rules = styleSheetRuleList();
+        QSet<QString> named;
+        static const QRegularExpression id(QStringLiteral("#([A-Za-z0-9_]+)"));
+        for (const QString &selector : rules.keys())
+            for (const auto &m : id.globalMatch(selector))
+                named.insert(m.captured(1));
+        QVERIFY(named.contains(QStringLiteral("widgetlimit")));
+        for (const QString &name :
+             limitRows + QStringList{"widgetlimitlockback_2", "Compwidget", "label_8", "label_9",
+                                     "label_12", "label_13", "label_14", "label_15", "label_16"})
+            QVERIFY2(!named.contains(name), qPrintable(name));
+    }
+
+    // The whole page under the application style sheet draws without a
+    // warning (an unknown property in a rule would warn when it is polished).
+    void limitSkinApplies()
+    {
+        QMainWindow window;
+        QFile f(QStringLiteral(":/style/style.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        window.setStyleSheet(QString::fromLatin1(f.readAll()));
+        auto *page = new QWidget;
+        Ui::FormLimit ui;
+        ui.setupUi(page);
+        window.setCentralWidget(page);
+        window.resize(page->size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(page->size(), QSize(1014, 1000));
+        ui.limit_btnout2->setChecked(true);
+        ui.btnout58->setChecked(true);
+        ui.btndelaymiup_13->setDown(true);
+        const QImage shot = window.grab().toImage();
+        QVERIFY(!shot.isNull());
+        shot.save(mavreltest::outputDir() + QStringLiteral("/form-limit.png"));
+        // The select captions stay white in every state: the form's own sheet wins.
+        QCOMPARE(ui.limit_btnout2->palette().color(QPalette::ButtonText), QColor(Qt::white));
     }
 
     void families()
