@@ -9,6 +9,7 @@
 #include "ui_dialogprojectlock.h"
 #include "ui_formdelay.h"
 #include "ui_formgain.h"
+#include "ui_formgeq.h"
 #include "ui_formlimit.h"
 #include "ui_formmainview.h"
 #include "ui_formsetview.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -55,6 +57,9 @@ std::unique_ptr<QWidget> buildForm(const QString &form)
         ui.setupUi(page.get());
     } else if (form == QLatin1String("FormLimit")) {
         Ui::FormLimit ui;
+        ui.setupUi(page.get());
+    } else if (form == QLatin1String("FormGeq")) {
+        Ui::FormGeq ui;
         ui.setupUi(page.get());
     } else {
         return buildDialog(form);
@@ -87,13 +92,24 @@ std::unique_ptr<QWidget> buildDialog(const QString &form)
     return dlg;
 }
 
-// The one widget of that name under the page (the page itself included).
+QList<QWidget *> allFormWidgets(QWidget *container);
+
+// The one widget of that name that the form creates (the page itself
+// included); widgets that a custom widget builds inside itself, such as the
+// scale labels of the graphic EQ's graph frame, are not the form's.
 QWidget *widget(QWidget *page, const QString &name)
 {
     if (page->objectName() == name)
         return page;
-    const auto found = page->findChildren<QWidget *>(name);
-    return found.size() == 1 ? found.first() : nullptr;
+    QWidget *match = nullptr;
+    for (QWidget *w : allFormWidgets(page)) {
+        if (w->objectName() != name)
+            continue;
+        if (match)
+            return nullptr;
+        match = w;
+    }
+    return match;
 }
 
 // The widgets that the form creates: children of its plain containers, not
@@ -406,6 +422,146 @@ QList<Placed> copyTable()
     return rows;
 }
 
+// Rules of a style sheet in the order of the sheet: each selector list with
+// its declarations, comments removed.
+struct StyleRule {
+    QStringList selectors;
+    QStringList declarations;
+};
+
+QList<StyleRule> orderedStyleRules(QString text)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
+    text.remove(comment);
+    QList<StyleRule> rules;
+    for (auto it = rule.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        StyleRule r;
+        for (const QString &sel : m.captured(1).split(QLatin1Char(',')))
+            r.selectors << sel.simplified();
+        for (const QString &decl : m.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (!decl.trimmed().isEmpty())
+                r.declarations << decl.trimmed() + QLatin1Char(';');
+        rules << r;
+    }
+    return rules;
+}
+
+// The object name a selector picks ("QPushButton#btngeqpass_3:hover" gives
+// "btngeqpass_3"), or an empty string.
+QString selectedName(const QString &selector)
+{
+    static const QRegularExpression id(QStringLiteral("#([A-Za-z0-9_]+)"));
+    const auto m = id.match(selector);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// "QPushButton#name:state" for every name of a list.
+QStringList selectorsOf(const QString &cls, const QStringList &names, const QString &tail = {})
+{
+    QStringList out;
+    for (const QString &n : names)
+        out << cls + QLatin1Char('#') + n + tail;
+    return out;
+}
+
+const QStringList geqChannelButtons{"btngeqina",  "btngeqinb",  "btngeqinc",  "btngeqind",
+                                    "btngeqout1", "btngeqout2", "btngeqout3", "btngeqout4",
+                                    "btngeqout5", "btngeqout6", "btngeqout7", "btngeqout8"};
+
+// The graphic EQ page: fader x (27 apart, 27 wide, so neighbours touch);
+// key x, one pixel further right for bands 11, 13, 16 and 21; caption x,
+// off the faders' pitch for bands 2, 6, 9 and 23.
+const QList<int> geqFaderX{35,  62,  89,  116, 143, 170, 197, 224, 251, 278, 305,
+                           332, 359, 386, 413, 440, 467, 494, 521, 548, 575, 602,
+                           629, 656, 683, 710, 737, 764, 791, 818, 845};
+const QList<int> geqKeyX{38,  65,  92,  119, 146, 173, 200, 227, 254, 281, 309,
+                         335, 363, 389, 416, 444, 470, 497, 524, 551, 579, 605,
+                         632, 659, 686, 713, 740, 767, 794, 821, 848};
+const QList<int> geqCaptionX{35,  60,  89,  116, 143, 172, 197, 224, 250, 278, 305,
+                             332, 359, 386, 413, 440, 467, 494, 521, 548, 575, 602,
+                             630, 656, 683, 710, 737, 764, 791, 818, 845};
+const QStringList geqCaptions{"20",  "25.2", "31.7", "40",   "50.4", "63.5", "80",   "101",
+                              "127", "160",  "202",  "254",  "320",  "403",  "508",  "640",
+                              "806", "1K",   "1K28", "1K6",  "2K",   "2K56", "3K2",  "4K",
+                              "5K1", "6K45", "8K1",  "10K2", "12K9", "16K2", "20K48"};
+
+// Every widget of the graphic EQ form in creation order.
+QList<Placed> geqTable()
+{
+    const QString bg = QStringLiteral("widgetgeq");
+    const QString button = QStringLiteral("QPushButton");
+    const QString label = QStringLiteral("QLabel");
+    QList<Placed> rows{
+        {"widgetgeq", "QWidget", "FormGeq", {0, 0, 1014, 900}, ""},
+        {"widgetgeqdraw", "FormGeqDraw", bg, {25, 28, 860, 260}, ""},
+        // Left dB scale.
+        {"label_22", label, bg, {15, 470, 21, 16}, "-20"},
+        {"label_24", label, bg, {15, 520, 21, 16}, "-30"},
+        {"label_23", label, bg, {15, 495, 21, 16}, "-25"},
+        {"label_8", label, bg, {15, 295, 21, 16}, "+15"},
+        {"label_9", label, bg, {15, 320, 21, 16}, "+10"},
+        {"label_14", label, bg, {15, 420, 21, 16}, "-10"},
+        {"label_12", label, bg, {15, 345, 16, 16}, "+5"},
+        {"label_10", label, bg, {15, 370, 21, 16}, "0dB"},
+        {"label_13", label, bg, {15, 395, 16, 16}, "-5"},
+        {"label_15", label, bg, {15, 445, 21, 16}, "-15"},
+    };
+    const QStringList faders = suffixed(QStringLiteral("slidergeqgain"), 31);
+    for (int i = 0; i < 31; ++i)
+        rows.append({faders[i], "QSlider", bg, {geqFaderX[i], 285, 27, 263}, ""});
+    // Right dB scale: no label in the 0 dB row, where the set-all key stands.
+    rows << QList<Placed>{
+        {"label_11", label, bg, {875, 295, 21, 16}, "+15"},
+        {"label_16", label, bg, {875, 320, 21, 16}, "+10"},
+        {"label_17", label, bg, {875, 395, 31, 16}, "-5dB"},
+        {"label_18", label, bg, {875, 420, 21, 16}, "-10"},
+        {"label_20", label, bg, {875, 345, 31, 16}, "+5dB"},
+        {"label_25", label, bg, {875, 495, 21, 16}, "-25"},
+        {"label_26", label, bg, {875, 470, 21, 16}, "-20"},
+        {"label_27", label, bg, {875, 520, 21, 16}, "-30"},
+        {"label_21", label, bg, {875, 445, 21, 16}, "-15"},
+    };
+    for (int i = 0; i < 31; ++i) {
+        const int width = i == 30 ? 40 : (i >= 27 ? 28 : 27);
+        rows.append({QStringLiteral("label_%1").arg(28 + i),
+                     label,
+                     bg,
+                     {geqCaptionX[i], 545, width, 16},
+                     geqCaptions[i]});
+    }
+    const QStringList pass = suffixed(QStringLiteral("btngeqpass"), 31);
+    for (int i = 0; i < 31; ++i) {
+        rows.append({pass[i], button, bg, {geqKeyX[i], 560, 20, 20}, ""});
+        if (i == 2)
+            rows.append({"label_59", label, bg, {0, 560, 41, 16}, "Bypass"});
+    }
+    rows.append({"label_60", label, bg, {870, 560, 41, 16}, "Bypass"});
+    rows.append({"widgetgeqtop", "QWidget", bg, {35, 3, 760, 28}, ""});
+    const QStringList channelTexts{"IN-A", "IN-B", "IN-C", "IN-D", "OUT1", "OUT2",
+                                   "OUT3", "OUT4", "OUT5", "OUT6", "OUT7", "OUT8"};
+    const QList<int> channelX{10, 70, 130, 190, 280, 340, 400, 460, 520, 580, 640, 700};
+    for (int i = 0; i < 12; ++i)
+        rows.append({geqChannelButtons[i],
+                     button,
+                     "widgetgeqtop",
+                     {channelX[i], 4, 50, 20},
+                     channelTexts[i]});
+    rows.append({"btneqbypassxx", button, bg, {800, 3, 79, 25}, "Bypass"});
+    const QStringList set0 = suffixed(QStringLiteral("btngeqset0"), 31);
+    for (int i = 0; i < 31; ++i)
+        rows.append({set0[i], button, bg, {geqKeyX[i], 583, 20, 20}, "s"});
+    rows << QList<Placed>{
+        {"label_61", label, bg, {0, 585, 31, 16}, "Set 0"},
+        {"label_62", label, bg, {870, 585, 41, 16}, "Set 0"},
+        {"btngeqset0_32", button, bg, {872, 368, 40, 20}, "Set0"},
+        {"widgetgeqlockback", "QWidget", bg, {10, 30, 941, 700}, ""},
+    };
+    return rows;
+}
+
 QList<Placed> formTable(const QString &form)
 {
     if (form == QLatin1String("FormSetView"))
@@ -420,12 +576,15 @@ QList<Placed> formTable(const QString &form)
         return linkTable();
     if (form == QLatin1String("DialogCopy"))
         return copyTable();
+    if (form == QLatin1String("FormGeq"))
+        return geqTable();
     qFatal("no table for %s", qPrintable(form));
     return {};
 }
 
-const QStringList tabledForms{"FormSetView",       "DialogInputStr", "DialogDeviceLock",
-                              "DialogProjectLock", "DialogLink",     "DialogCopy"};
+const QStringList tabledForms{
+    "FormSetView", "DialogInputStr", "DialogDeviceLock", "DialogProjectLock",
+    "DialogLink",  "DialogCopy",     "FormGeq"};
 
 // The application style sheet as selector -> declarations (blanks removed),
 // the declarations of every rule that names the selector joined.
@@ -628,6 +787,28 @@ public slots:
     void on_btnloadcurdata_5_clicked() { calls << QStringLiteral("btnloadcurdata_5"); }
 };
 
+class GeqByNamePage : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_slidergeqgain_valueChanged(int v)
+    {
+        calls << QStringLiteral("slidergeqgain %1").arg(v);
+    }
+    void on_slidergeqgain_31_valueChanged(int v)
+    {
+        calls << QStringLiteral("slidergeqgain_31 %1").arg(v);
+    }
+    void on_btngeqpass_17_clicked() { calls << QStringLiteral("btngeqpass_17"); }
+    void on_btngeqset0_clicked() { calls << QStringLiteral("btngeqset0"); }
+    void on_btngeqset0_32_clicked() { calls << QStringLiteral("btngeqset0_32"); }
+    void on_btneqbypassxx_clicked() { calls << QStringLiteral("btneqbypassxx"); }
+    void on_btngeqina_clicked() { calls << QStringLiteral("btngeqina"); }
+    void on_btngeqout8_clicked() { calls << QStringLiteral("btngeqout8"); }
+};
+
 // The dialogs' clicks by name, one page per dialog with the slot names it uses.
 class ByNameDialog : public QDialog
 {
@@ -742,6 +923,8 @@ private slots:
                               << "Set Copy" << QSize(351, 363) << 3;
         QTest::newRow("limit") << "FormLimit"
                                << "Form" << QSize(1014, 1000) << 291;
+        QTest::newRow("geq") << "FormGeq"
+                             << "Form" << QSize(1014, 700) << 165;
     }
 
     void builds()
@@ -805,6 +988,16 @@ private slots:
         QTest::newRow("limit sliders") << lm << "QSlider" << 48;
         QTest::newRow("limit edits") << lm << "QLineEdit" << 48;
         QTest::newRow("limit knee selectors") << lm << "QComboBox" << 12;
+        QTest::newRow("geq buttons") << "FormGeq"
+                                     << "QPushButton" << 76;
+        QTest::newRow("geq faders") << "FormGeq"
+                                    << "QSlider" << 31;
+        QTest::newRow("geq labels") << "FormGeq"
+                                    << "QLabel" << 54;
+        QTest::newRow("geq plain widgets") << "FormGeq"
+                                           << "QWidget" << 3;
+        QTest::newRow("geq display") << "FormGeq"
+                                     << "FormGeqDraw" << 1;
     }
 
     void classCounts()
@@ -1950,6 +2143,7 @@ private slots:
         QTest::newRow("project lock") << "DialogProjectLock" << 8;
         QTest::newRow("link") << "DialogLink" << 6 + 4 * 7 + 8 * 11;
         QTest::newRow("copy") << "DialogCopy" << 15 + 8 + 16;
+        QTest::newRow("graphic EQ") << "FormGeq" << 165;
     }
 
     void formTablesComplete()
@@ -1969,6 +2163,272 @@ private slots:
         listed.sort();
         QCOMPARE(built, listed);
         QCOMPARE(built.removeDuplicates(), 0);
+    }
+
+    void geqSettings()
+    {
+        auto page = buildForm(QStringLiteral("FormGeq"));
+        auto w = [&](const QString &name) { return widget(page.get(), name); };
+        auto button = [&](const QString &name) { return qobject_cast<QPushButton *>(w(name)); };
+        auto label = [&](const QString &name) { return qobject_cast<QLabel *>(w(name)); };
+        QCOMPARE(page->minimumSize(), QSize(0, 0));
+        QCOMPARE(page->maximumSize(), QSize(1014, 700));
+        QCOMPARE(page->windowModality(), Qt::NonModal);
+        QWidget *bg = w(QStringLiteral("widgetgeq"));
+        QCOMPARE(bg->maximumSize(), QSize(1014, 900));
+        QCOMPARE(page->children(), QObjectList{bg});
+
+        // Creation order, which the table keeps: it fixes the stacking (the
+        // overlay on top) and the tab order.
+        QStringList expected;
+        for (const Placed &row : geqTable())
+            if (row.parent == QLatin1String("widgetgeq"))
+                expected << row.name;
+        QStringList order;
+        for (QObject *child : bg->children())
+            order << child->objectName();
+        QCOMPARE(order, expected);
+        QStringList bar;
+        for (QObject *child : w(QStringLiteral("widgetgeqtop"))->children())
+            bar << child->objectName();
+        QCOMPARE(bar, geqChannelButtons);
+
+        // Texts and places are in the table above; here the looks. Band
+        // captions: centred, grey; scales: default alignment, grey; row
+        // captions: white.
+        for (int n = 28; n <= 58; ++n) {
+            QLabel *l = label(QStringLiteral("label_%1").arg(n));
+            QCOMPARE(l->alignment(), Qt::AlignCenter);
+            QCOMPARE(l->styleSheet(), QStringLiteral("color: rgb(176, 176, 176);"));
+            QCOMPARE(l->font(), QApplication::font());
+        }
+        for (const char *name :
+             {"label_8", "label_9", "label_12", "label_10", "label_13", "label_14", "label_15",
+              "label_22", "label_23", "label_24", "label_11", "label_16", "label_20", "label_17",
+              "label_18", "label_21", "label_26", "label_25", "label_27"}) {
+            QLabel *l = label(QLatin1String(name));
+            QCOMPARE(l->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+            QCOMPARE(l->styleSheet(), QStringLiteral("color: rgb(176, 176, 176);"));
+            QCOMPARE(l->font(), QApplication::font());
+        }
+        for (const char *name : {"label_59", "label_60", "label_61", "label_62"})
+            QCOMPARE(label(QLatin1String(name))->styleSheet(),
+                     QStringLiteral("color: rgb(255,255,255);"));
+
+        // All 76 buttons: checkable, flat, white text, Arial bold 12 (the
+        // output channel buttons 11); only the channel buttons repeat and
+        // exclude each other.
+        const auto buttons = page->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 76);
+        for (QPushButton *b : buttons) {
+            const QString name = b->objectName();
+            const bool channel = geqChannelButtons.contains(name);
+            QVERIFY2(b->isCheckable() && b->isFlat() && !b->isChecked(), qPrintable(name));
+            QCOMPARE(b->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+            QCOMPARE(b->font().family(), QStringLiteral("Arial"));
+            QVERIFY2(b->font().bold(), qPrintable(name));
+            QCOMPARE(b->font().pointSize(), name.startsWith(QLatin1String("btngeqout")) ? 11 : 12);
+            QCOMPARE(b->autoRepeat(), channel);
+            QCOMPARE(b->autoExclusive(), channel);
+            QVERIFY(b->toolTip().isEmpty());
+        }
+        QVERIFY(button(QStringLiteral("btngeqina"))->autoRepeatDelay() > 0);
+
+        // Faders: vertical, 0..270 at 0 as built, wheel focus, default steps.
+        const auto faders = page->findChildren<QSlider *>();
+        QCOMPARE(faders.size(), 31);
+        for (QSlider *f : faders) {
+            QCOMPARE(f->orientation(), Qt::Vertical);
+            QCOMPARE(f->minimum(), 0);
+            QCOMPARE(f->maximum(), 270);
+            QCOMPARE(f->value(), 0);
+            QCOMPARE(f->focusPolicy(), Qt::WheelFocus);
+            QCOMPARE(f->singleStep(), 1);
+            QCOMPARE(f->pageStep(), 10);
+            QCOMPARE(f->tickPosition(), QSlider::NoTicks);
+            QVERIFY(!f->invertedAppearance());
+            QVERIFY(f->toolTip().isEmpty());
+        }
+        auto *fader = qobject_cast<QSlider *>(w(QStringLiteral("slidergeqgain_12")));
+        fader->setValue(300);
+        QCOMPARE(fader->value(), 270);
+
+        // The overlay is visible as built; nothing is hidden.
+        for (QWidget *x : formWidgets(page.get()))
+            QVERIFY2(!x->isHidden(), qPrintable(x->objectName()));
+
+        // Tab order follows creation order.
+        QList<QWidget *> focusable;
+        for (QWidget *x : formWidgets(page.get()))
+            if (x->focusPolicy() != Qt::NoFocus)
+                focusable << x;
+        QCOMPARE(focusable.size(), 31 + 76);
+        QList<QWidget *> chain{focusable.first()};
+        for (QWidget *x = focusable.first()->nextInFocusChain(); x != focusable.first();
+             x = x->nextInFocusChain())
+            if (focusable.contains(x))
+                chain << x;
+        QCOMPARE(chain, focusable);
+
+        // Channel buttons: one exclusive group; the checked one stays checked.
+        QPushButton *inb = button(QStringLiteral("btngeqinb"));
+        QPushButton *out7 = button(QStringLiteral("btngeqout7"));
+        inb->click();
+        inb->click();
+        QVERIFY(inb->isChecked());
+        out7->click();
+        QVERIFY(out7->isChecked());
+        QVERIFY(!inb->isChecked());
+        // Set-0 keys toggle; bypass keys toggle independently of each other.
+        QPushButton *set0 = button(QStringLiteral("btngeqset0_5"));
+        set0->click();
+        QVERIFY(set0->isChecked());
+        set0->click();
+        QVERIFY(!set0->isChecked());
+        button(QStringLiteral("btngeqpass"))->click();
+        button(QStringLiteral("btngeqpass_31"))->click();
+        QVERIFY(button(QStringLiteral("btngeqpass"))->isChecked());
+        QVERIFY(button(QStringLiteral("btngeqpass_31"))->isChecked());
+    }
+
+    void geqConnectsByName()
+    {
+        GeqByNamePage page;
+        Ui::FormGeq ui;
+        ui.setupUi(&page);
+        ui.slidergeqgain->setValue(120);
+        ui.slidergeqgain_31->setValue(7);
+        ui.btngeqpass_17->click();
+        ui.btngeqset0->click();
+        ui.btngeqset0_32->click();
+        ui.btneqbypassxx->click();
+        ui.btngeqout8->click();
+        ui.btngeqina->click();
+        ui.btngeqpass_2->click(); // no slot: nothing happens
+        QCOMPARE(page.calls, (QStringList{"slidergeqgain 120", "slidergeqgain_31 7",
+                                          "btngeqpass_17", "btngeqset0", "btngeqset0_32",
+                                          "btneqbypassxx", "btngeqout8", "btngeqina"}));
+        // The display host is the graph frame with its curve widget.
+        QCOMPARE(QString::fromLatin1(ui.widgetgeqdraw->metaObject()->className()),
+                 QStringLiteral("FormGeqDraw"));
+        QVERIFY(ui.widgetgeqdraw->findChild<QWidget *>(QStringLiteral("widgetgeqshow")));
+    }
+
+    // The rules of the application style sheet that name widgets of the
+    // graphic EQ form, in the order of the sheet.
+    void geqStyleRules()
+    {
+        auto page = buildForm(QStringLiteral("FormGeq"));
+        QSet<QString> names{page->objectName()};
+        for (QWidget *x : formWidgets(page.get()))
+            names << x->objectName();
+        QFile file(QStringLiteral(":/style/style.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<StyleRule> found;
+        for (const StyleRule &r : orderedStyleRules(QString::fromUtf8(file.readAll()))) {
+            for (const QString &sel : r.selectors) {
+                if (names.contains(selectedName(sel))) {
+                    found << r;
+                    break;
+                }
+            }
+        }
+
+        const QStringList faders = suffixed(QStringLiteral("slidergeqgain"), 31);
+        const QStringList pass = suffixed(QStringLiteral("btngeqpass"), 31);
+        const QStringList set0 = suffixed(QStringLiteral("btngeqset0"), 31);
+        const QStringList handle{"left:3px;",  "top:-12px;",  "bottom:-12px;",
+                                 "right:2px;", "width:23px;", "height:41px;"};
+        const QString b = QStringLiteral("QPushButton");
+        QStringList passPressedChecked;
+        for (const QString &n : pass)
+            passPressedChecked << b + "#" + n + ":pressed" << b + "#" + n + ":checked";
+        const QList<StyleRule> expected{
+            {{"QWidget#widgetgain", "QWidget#widgetdelay", "QWidget#widgetgeq"},
+             {"background-image:url(:/back/skin/001d.png);"}},
+            {{"QWidget#widgetgainlockback", "QWidget#widgetpeqlockback",
+              "QWidget#widgetdelaylockback", "QWidget#widgetgeqlockback",
+              "QWidget#widgetlimitlockback"},
+             {"background-image:url(:/back/skin/alockchange.png);"}},
+            {{"QWidget#widgetgeqtop"}, {"background-image:url(:/geq/skin/geqtopbtn.png);"}},
+            {selectorsOf("QSlider", faders, "::groove:vertical"),
+             {"top:11px;", "bottom:11px;", "background-image:url(:/geq/skin/geqgainback.png);"}},
+            {selectorsOf("QSlider", faders, "::handle:vertical"),
+             handle + QStringList{"background-image:url(:/geq/skin/geqgainbtn.png);"}},
+            {selectorsOf("QSlider", faders, "::handle:vertical:pressed"),
+             handle + QStringList{"background-image:url(:/geq/skin/geqgainbtnok.png);"}},
+            {selectorsOf(b, pass),
+             {"background:url(:/geq/skin/geqbypass.png);", "border:none;", "color:white;"}},
+            {selectorsOf(b, pass, ":hover"),
+             {"background:url(:/geq/skin/geqbypassover.png);", "border:none;", "color:white;"}},
+            {passPressedChecked,
+             {"background:url(:/geq/skin/geqbypassok.png);", "border:none;", "color:white;"}},
+            {selectorsOf(b, set0),
+             {"background:url(:/geq/skin/geqset0.png);", "border:none;", "color:white;"}},
+            {{"QPushButton#btngeqset0_32"},
+             {"background:url(:/geq/skin/geqsetall.png);", "border:none;", "color:white;"}},
+            {selectorsOf(b, set0, ":pressed"),
+             {"background:url(:/geq/skin/geqset0ok.png);", "border:none;", "color:white;"}},
+            {{"QPushButton#btngeqset0_32:pressed"},
+             {"background:url(:/geq/skin/geqsetallok.png);", "border:none;", "color:white;"}},
+            {selectorsOf(b, geqChannelButtons),
+             {"background:url(:/geq/skin/geqbtn.png);", "border:none;", "color:black;"}},
+            {selectorsOf(b, geqChannelButtons, ":hover"),
+             {"background:url(:/geq/skin/geqbtnover.png);", "border:none;", "color:black;"}},
+            {selectorsOf(b, geqChannelButtons, ":pressed"),
+             {"background:url(:/geq/skin/geqbtnok.png);", "border:none;", "color:black;"}},
+            {selectorsOf(b, geqChannelButtons, ":checked"),
+             {"background:url(:/geq/skin/geqbtnok.png);", "border:none;"}},
+            {{"QPushButton#btneqbypassxx", "QPushButton#btneqbypassall"},
+             {"background:url(:/eq/skin/PEQ06.png);", "border:none;", "color:black;"}},
+            {{"QPushButton#btneqbypassxx:pressed", "QPushButton#btneqbypassall:pressed"},
+             {"background:url(:/eq/skin/PEQ06a.png);", "border:none;", "color:black;"}},
+            {{"QPushButton#btneqbypassxx:checked", "QPushButton#btneqbypassall:checked"},
+             {"background:url(:/eq/skin/PEQ06a.png);", "border:none;", "color:black;"}},
+        };
+        QCOMPARE(found.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            // Selectors in any order within a list, each once.
+            QStringList got = found[i].selectors;
+            QStringList want = expected[i].selectors;
+            QCOMPARE(got.removeDuplicates(), qsizetype(0));
+            got.sort();
+            want.sort();
+            QVERIFY2(got == want, qPrintable(QStringLiteral("rule %1: %2")
+                                                 .arg(i + 1)
+                                                 .arg(found[i].selectors.join(QLatin1Char(',')))));
+            QCOMPARE(found[i].declarations, expected[i].declarations);
+        }
+    }
+
+    // The form under the application style sheet, written to the test output.
+    void geqRendersWithTheSkin()
+    {
+        QFile file(QStringLiteral(":/style/style.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QWidget window;
+        window.setStyleSheet(QString::fromUtf8(file.readAll()));
+        auto *page = new QWidget(&window);
+        Ui::FormGeq ui;
+        ui.setupUi(page);
+        ui.widgetgeqlockback->hide();
+        for (int k = 0; k < 31; ++k)
+            ui.widgetgeq->findChild<QSlider *>(mavreltest::familyname("slidergeqgain", k))
+                ->setValue(135 + (k % 7) * 20);
+        ui.btngeqpass_4->setChecked(true);
+        ui.btngeqout2->setChecked(true);
+        window.resize(1014, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage();
+        QCOMPARE(shot.size(), QSize(1014, 700));
+        QVERIFY(shot.save(mavreltest::outputDir() + QStringLiteral("/form-geq.png")));
+        // The checked bypass key shows its checked image, the others not.
+        const QImage on = ui.btngeqpass_4->grab().toImage();
+        const QImage off = ui.btngeqpass_5->grab().toImage();
+        QCOMPARE(on.size(), QSize(20, 20));
+        QVERIFY(on != off);
+        QCOMPARE(off, ui.btngeqpass_6->grab().toImage());
     }
 
     void setViewSettings()
