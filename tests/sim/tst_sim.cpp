@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSet>
 
 #include <cerrno>
@@ -80,8 +81,34 @@ public:
     // Everything that arrives within ms.
     QByteArray drain(int ms) { return readBytes(1 << 20, ms); }
 
+    // One processor frame, cut by its N byte (11 + N bytes); bytes of a
+    // following frame are kept for the next call. Empty after timeoutMs.
+    QByteArray readFrame(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            if (m_pending.size() >= 7) {
+                const int length = 11 + static_cast<uint8_t>(m_pending.at(6));
+                if (m_pending.size() >= length) {
+                    const QByteArray frame = m_pending.left(length);
+                    m_pending.remove(0, length);
+                    return frame;
+                }
+            }
+            const qint64 left = timeoutMs - clock.elapsed();
+            if (left <= 0)
+                return {};
+            m_pending.append(readOnce(static_cast<int>(left)));
+        }
+    }
+
+    // True when nothing (not even part of a frame) comes within ms.
+    bool quietFor(int ms) { return m_pending.isEmpty() && drain(ms).isEmpty(); }
+
 private:
     int m_fd = -1;
+    QByteArray m_pending; // read by readFrame, not yet returned
 };
 
 // A PC frame: 11 22 33, model, id, cmd, N, data, checksum, 44 55 66. The
@@ -125,6 +152,72 @@ const QByteArray FactoryBlock0 =
                         "019001019001019001019001019001019001019001019001019001019001019001019001"
                         "003b002c011a"
                         "00");
+
+// Requests to MAVREL 1, written from the command table.
+QByteArray findRequest()
+{
+    return pcFrame(0x18, 1, 0x01, {});
+}
+QByteArray connectRequest()
+{
+    return pcFrame(0x18, 1, 0x02, {});
+}
+QByteArray disconnectRequest()
+{
+    return pcFrame(0x18, 1, 0x03, {});
+}
+QByteArray readBlockRequest(int program, int block)
+{
+    return pcFrame(0x18, 1, 0x61, QByteArray(1, char(program)) + char(block));
+}
+QByteArray writeBlockRequest(int program, int block, const QByteArray &bytes)
+{
+    return pcFrame(0x18, 1, 0x60, QByteArray(1, char(program)) + char(block) + bytes);
+}
+QByteArray readNameRequest(int program)
+{
+    return pcFrame(0x18, 1, 0x64, QByteArray(1, char(program)));
+}
+QByteArray storeRequest(int program, const QByteArray &name)
+{
+    return pcFrame(0x18, 1, 0x63, QByteArray(1, char(program)) + name.leftJustified(20, ' '));
+}
+QByteArray recallRequest(int program)
+{
+    return pcFrame(0x18, 1, 0x62, QByteArray(1, char(program)));
+}
+QByteArray deleteRequest(int program)
+{
+    return pcFrame(0x18, 1, 0x66, QByteArray(1, char(program)));
+}
+QByteArray logoRequest(int slice)
+{
+    return pcFrame(0x18, 1, 0x13, QByteArray(1, char(slice)) + QByteArray(48, char(0x3c)));
+}
+
+// The start of a block reply of MAVREL 1: header, N = 0x42, program, block.
+QByteArray blockReplyHead(int program, int block)
+{
+    return QByteArray::fromHex("44556618016142") + char(program) + char(block);
+}
+
+// A name reply of MAVREL 1: header, N = 0x16, then `head` (program number and
+// exists flag), the 20-byte name and `tail` (checksum and end marker).
+QByteArray nameReply(const char *head, const QByteArray &name, const char *tail)
+{
+    return QByteArray::fromHex("44556618016416") + QByteArray::fromHex(head) +
+           name.leftJustified(20, ' ') + QByteArray::fromHex(tail);
+}
+
+const QByteArray FindReply = QByteArray::fromHex("4455661801010002112233");
+// Status: 01, lock state 0, project lock 0, restart count 0, program 0, 00;
+// sum 01 + 02 + 07 + 01 = 0b.
+const QByteArray ConnectReply = QByteArray::fromHex("44556618010207"
+                                                    "01000000000000"
+                                                    "0b112233");
+// Names: sums worked out over 01 + 64 + 16 + number + flag + the 20 bytes.
+const QByteArray Name31Reply = nameReply("1f01", "PRESET 01", "4f112233");
+const QByteArray Name33Reply = nameReply("2101", "PRESET 03", "53112233");
 
 } // namespace
 
@@ -681,6 +774,401 @@ private slots:
                                                         "010100010101010101010101"
                                                         "6f112233");
         QVERIFY(QTest::qWaitFor([&] { return pty.drain(120).contains(expected); }, 3000));
+    }
+
+    // Each row: simulator options, then requests sent one at a time and
+    // what each one must bring back: a whole reply, the start of one (block
+    // replies), or nothing (empty entry).
+    void repliesUnderFaultOptions_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArrayList>("requests");
+        QTest::addColumn<QByteArrayList>("replies");
+        const QString answerOnly = QStringLiteral("--answer-only");
+        const QString drop = QStringLiteral("--drop-reply");
+        const QString wrong = QStringLiteral("--wrong-reply");
+        const QByteArray none;
+
+        QTest::newRow("answer only: none but find and connect")
+            << QStringList{answerOnly, QStringLiteral("none")}
+            << QByteArrayList{findRequest(), connectRequest(), readBlockRequest(0, 0),
+                              readNameRequest(31), disconnectRequest()}
+            << QByteArrayList{FindReply, ConnectReply, none, none, none};
+        // The recall is not taken: the status still names no program.
+        QTest::newRow("answer only: 61,64")
+            << QStringList{answerOnly, QStringLiteral("61,64")}
+            << QByteArrayList{readNameRequest(31), recallRequest(31), connectRequest(),
+                              readBlockRequest(0, 0)}
+            << QByteArrayList{Name31Reply, none, ConnectReply,
+                              blockReplyHead(0, 0) + FactoryBlock0};
+        // A request not taken changes nothing: program 3 stays empty.
+        QTest::newRow("answer only: a store not taken")
+            << QStringList{answerOnly, QStringLiteral("0x64")}
+            << QByteArrayList{storeRequest(3, "LIVE"), readNameRequest(3)}
+            << QByteArrayList{none, nameReply("0300", "", "7e112233")};
+
+        // The store is done although its reply is left out.
+        QTest::newRow("drop: a command")
+            << QStringList{drop, QStringLiteral("cmd:63")}
+            << QByteArrayList{storeRequest(3, "LIVE"), readNameRequest(3), storeRequest(3, "LIVE")}
+            << QByteArrayList{none, nameReply("0301", "LIVE", "2f112233"), none};
+        QTest::newRow("drop: one block read")
+            << QStringList{drop, QStringLiteral("read:0/5")}
+            << QByteArrayList{readBlockRequest(0, 4), readBlockRequest(0, 5),
+                              readBlockRequest(1, 5), readBlockRequest(0, 5)}
+            << QByteArrayList{blockReplyHead(0, 4), none, blockReplyHead(1, 5), none};
+        QTest::newRow("drop: the first block 25 read of any program")
+            << QStringList{drop, QStringLiteral("read:*/25,1")}
+            << QByteArrayList{readBlockRequest(3, 25), readBlockRequest(0, 25),
+                              readBlockRequest(3, 25)}
+            << QByteArrayList{none, blockReplyHead(0, 25), blockReplyHead(3, 25)};
+        // Write acknowledgements carry program and block; sum 01 + 60 + 02 +
+        // 07 + 18 = 82, AND 7f = 02. Block 25 is written all the same.
+        QTest::newRow("drop: one write acknowledgement")
+            << QStringList{drop, QStringLiteral("write:7/25")}
+            << QByteArrayList{writeBlockRequest(7, 24, QByteArray(64, char(0x5a))),
+                              writeBlockRequest(7, 25, QByteArray(64, char(0xa5))),
+                              readBlockRequest(7, 25)}
+            << QByteArrayList{QByteArray::fromHex("44556618016002071802112233"), none,
+                              blockReplyHead(7, 25) + QByteArray(64, char(0xa5))};
+        // Logo acknowledgements carry the slice; sum 01 + 13 + 01 + slice.
+        QTest::newRow("drop: one logo slice")
+            << QStringList{drop, QStringLiteral("logo:4")}
+            << QByteArrayList{logoRequest(3), logoRequest(4), logoRequest(5)}
+            << QByteArrayList{QByteArray::fromHex("445566180113010318112233"), none,
+                              QByteArray::fromHex("44556618011301051a112233")};
+        QTest::newRow("drop: the first two names")
+            << QStringList{drop, QStringLiteral("name:*,2")}
+            << QByteArrayList{readNameRequest(31), readNameRequest(32), readNameRequest(33)}
+            << QByteArrayList{none, none, Name33Reply};
+        QTest::newRow("drop: two rules")
+            << QStringList{drop, QStringLiteral("logo:4"), drop, QStringLiteral("logo:6")}
+            << QByteArrayList{logoRequest(4), logoRequest(5), logoRequest(6)}
+            << QByteArrayList{none, QByteArray::fromHex("44556618011301051a112233"), none};
+        QTest::newRow("drop: any reply, once")
+            << QStringList{drop, QStringLiteral("all,1")}
+            << QByteArrayList{findRequest(), findRequest()} << QByteArrayList{none, FindReply};
+
+        // Block 25 of preset 40: the release byte of OUT4's limiter (01),
+        // the limiters of OUT5..OUT8 (00 50 02 0a 01 each), the twelve link
+        // masks and 31 zero bytes; sum 68.
+        const QByteArray preset40Block25 =
+            QByteArray::fromHex("445566180161422819"
+                                "01"
+                                "0050020a010050020a010050020a010050020a01"
+                                "010204080102040810204080") +
+            QByteArray(31, '\0') + QByteArray::fromHex("68112233");
+        QTest::newRow("wrong: a block read answered with another block")
+            << QStringList{wrong, QStringLiteral("read:0/3,40/25")}
+            << QByteArrayList{readBlockRequest(0, 3), readBlockRequest(0, 3),
+                              readBlockRequest(0, 4)}
+            << QByteArrayList{preset40Block25, preset40Block25, blockReplyHead(0, 4)};
+        QTest::newRow("wrong: a name")
+            << QStringList{wrong, QStringLiteral("name:5,31")}
+            << QByteArrayList{readNameRequest(5), readNameRequest(6)}
+            << QByteArrayList{Name31Reply, nameReply("0600", "", "01112233")};
+        QTest::newRow("wrong: the first name only")
+            << QStringList{wrong, QStringLiteral("name:*,31,1")}
+            << QByteArrayList{readNameRequest(5), readNameRequest(5)}
+            << QByteArrayList{Name31Reply, nameReply("0500", "", "00112233")};
+        // The block goes to program 12 although the reply names 9/3 (sum 6f).
+        QByteArray fromPc = FactoryBlock0;
+        fromPc.replace(1, 20, QByteArray("FROM PC").leftJustified(20, ' '));
+        QTest::newRow("wrong: a write acknowledgement")
+            << QStringList{wrong, QStringLiteral("write:12/0,9/3")}
+            << QByteArrayList{writeBlockRequest(12, 0, fromPc), readNameRequest(12),
+                              readNameRequest(9)}
+            << QByteArrayList{QByteArray::fromHex("4455661801600209036f112233"),
+                              nameReply("0c01", "FROM PC", "0f112233"),
+                              nameReply("0900", "", "04112233")};
+        // Recall of 31 answered as 33 (sum 05); preset 31 runs (status 1f,
+        // sum 2a).
+        QTest::newRow("wrong: a recall")
+            << QStringList{wrong, QStringLiteral("cmd:62,33")}
+            << QByteArrayList{recallRequest(31), connectRequest()}
+            << QByteArrayList{QByteArray::fromHex("445566180162012105112233"),
+                              QByteArray::fromHex("4455661801020701000000001f002a112233")};
+        QTest::newRow("wrong: a store")
+            << QStringList{wrong, QStringLiteral("cmd:63,12")}
+            << QByteArrayList{storeRequest(4, "FOUR"), readNameRequest(4)}
+            << QByteArrayList{QByteArray::fromHex("445566180163010c71112233"),
+                              nameReply("0401", "FOUR", "3c112233")};
+        QTest::newRow("wrong: a delete")
+            << QStringList{wrong, QStringLiteral("cmd:66,9")}
+            << QByteArrayList{storeRequest(5, "X"), deleteRequest(5), readNameRequest(5)}
+            << QByteArrayList{QByteArray::fromHex("44556618016301056a112233"),
+                              QByteArray::fromHex("445566180166010971112233"),
+                              nameReply("0500", "", "00112233")};
+        QTest::newRow("wrong: a logo slice")
+            << QStringList{wrong, QStringLiteral("logo:2,10")}
+            << QByteArrayList{logoRequest(2), logoRequest(3)}
+            << QByteArrayList{QByteArray::fromHex("445566180113010a1f112233"),
+                              QByteArray::fromHex("445566180113010318112233")};
+        // Model 16, ID 02: the sum grows by one with the ID (50).
+        QTest::newRow("wrong: from another device")
+            << QStringList{wrong, QStringLiteral("name:31,TOSKEN:2")}
+            << QByteArrayList{readNameRequest(31), readNameRequest(32)}
+            << QByteArrayList{QByteArray::fromHex("44556616026416"
+                                                  "1f01") +
+                                  QByteArray("PRESET 01").leftJustified(20, ' ') +
+                                  QByteArray::fromHex("50112233"),
+                              nameReply("2001", "PRESET 02", "51112233")};
+        QTest::newRow("wrong: every reply from another device")
+            << QStringList{wrong, QStringLiteral("all,BRIMOL:32")}
+            << QByteArrayList{findRequest(), connectRequest()}
+            << QByteArrayList{QByteArray::fromHex("4455661420010021112233"),
+                              QByteArray::fromHex("4455661420020701000000000000"
+                                                  "2a112233")};
+        // The recall of 31 is done, its reply comes with code 66 (sum 01 +
+        // 66 + 01 + 1f = 87, AND 7f = 07).
+        QTest::newRow("wrong: another command")
+            << QStringList{wrong, QStringLiteral("cmd:62,cmd:66")}
+            << QByteArrayList{recallRequest(31), connectRequest()}
+            << QByteArrayList{QByteArray::fromHex("445566180166011f07112233"),
+                              QByteArray::fromHex("4455661801020701000000001f002a112233")};
+        QTest::newRow("left out wins over wrong")
+            << QStringList{drop, QStringLiteral("name:5"), wrong, QStringLiteral("name:5,31")}
+            << QByteArrayList{readNameRequest(5), readNameRequest(6)}
+            << QByteArrayList{none, nameReply("0600", "", "01112233")};
+    }
+
+    void repliesUnderFaultOptions()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArrayList, requests);
+        QFETCH(QByteArrayList, replies);
+        QCOMPARE(requests.size(), replies.size());
+        SimProcess sim;
+        QVERIFY2(sim.start(options), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        QVERIFY(pty.isOpen());
+        for (int i = 0; i < requests.size(); ++i) {
+            QVERIFY(pty.write(requests.at(i)));
+            const QByteArray &want = replies.at(i);
+            if (want.isEmpty()) {
+                QVERIFY2(pty.quietFor(250),
+                         qPrintable(QStringLiteral("request %1 answered").arg(i)));
+                continue;
+            }
+            const QByteArray got = pty.readFrame(2000);
+            QVERIFY2(!got.isEmpty(), qPrintable(QStringLiteral("request %1 not answered").arg(i)));
+            COMPARE_BYTES(got.left(want.size()), want);
+        }
+        // Every request is in the log, answered or not.
+        QVERIFY(sim.waitForLogLines(requests.size()));
+        QCOMPARE(sim.received(), requests);
+    }
+
+    // A held-back reply comes no sooner than its delay, after the replies
+    // to requests sent behind it, and is logged when it goes out.
+    void delayedReplies_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QByteArray>("held");      // request whose reply is held back
+        QTest::addColumn<QByteArray>("heldReply"); // start of that reply
+        QTest::addColumn<QByteArray>("probe");     // request sent right after it
+        QTest::addColumn<QByteArray>("probeReply");
+
+        QTest::newRow("a command") << QStringLiteral("cmd:64,300") << readNameRequest(31)
+                                   << Name31Reply << findRequest() << FindReply;
+        QTest::newRow("one block")
+            << QStringLiteral("read:0/3,300") << readBlockRequest(0, 3) << blockReplyHead(0, 3)
+            << readBlockRequest(0, 4) << blockReplyHead(0, 4);
+        // The second read is picked too but the rule holds back only one.
+        QTest::newRow("the first reply only")
+            << QStringLiteral("read:*/*,300,1") << readBlockRequest(0, 3) << blockReplyHead(0, 3)
+            << readBlockRequest(0, 4) << blockReplyHead(0, 4);
+        QTest::newRow("every reply") << QStringLiteral("all,300") << findRequest() << FindReply
+                                     << QByteArray() << QByteArray();
+    }
+
+    void delayedReplies()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QByteArray, held);
+        QFETCH(QByteArray, heldReply);
+        QFETCH(QByteArray, probe);
+        QFETCH(QByteArray, probeReply);
+        constexpr int DelayMs = 300;
+        SimProcess sim;
+        QVERIFY2(sim.start({QStringLiteral("--delay-reply"), rule}), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(pty.write(held));
+        if (!probe.isEmpty()) {
+            QVERIFY(pty.write(probe));
+            COMPARE_BYTES(pty.readFrame(2000).left(probeReply.size()), probeReply);
+        }
+        const QByteArray got = pty.readFrame(5000);
+        const qint64 elapsed = clock.elapsed();
+        COMPARE_BYTES(got.left(heldReply.size()), heldReply);
+        QVERIFY2(elapsed * 10 >= DelayMs * 9,
+                 qPrintable(QStringLiteral("came after %1 ms of %2").arg(elapsed).arg(DelayMs)));
+        const int frames = probe.isEmpty() ? 2 : 4;
+        QVERIFY(sim.waitForLogLines(frames));
+        const QList<QByteArray> sent = sim.sent();
+        QVERIFY(!sent.isEmpty());
+        COMPARE_BYTES(sent.last().left(heldReply.size()), heldReply);
+    }
+
+    void badFaultOptionsFailToStart_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        auto row = [](const char *name, const char *option, const char *value) {
+            QTest::newRow(name) << QStringList{QString::fromLatin1(option),
+                                               QString::fromLatin1(value)};
+        };
+        row("unknown pick", "--drop-reply", "block:1");
+        row("pick without argument", "--drop-reply", "read");
+        row("program 41", "--drop-reply", "read:41/0");
+        row("block 26", "--drop-reply", "write:1/26");
+        row("block without program", "--drop-reply", "read:5");
+        row("name of program 0", "--drop-reply", "name:0");
+        row("slice 11", "--drop-reply", "logo:11");
+        row("three hex digits", "--drop-reply", "cmd:123");
+        row("not hex", "--drop-reply", "cmd:6g");
+        row("count 0", "--drop-reply", "all,0");
+        row("negative count", "--drop-reply", "all,-1");
+        row("too many parts", "--drop-reply", "all,1,2");
+        row("delay without time", "--delay-reply", "all");
+        row("delay 0", "--delay-reply", "all,0");
+        row("delay not a number", "--delay-reply", "all,soon");
+        row("wrong for every reply", "--wrong-reply", "all,3");
+        row("wrong for a reply without program", "--wrong-reply", "cmd:50,3");
+        row("wrong without target", "--wrong-reply", "name:3");
+        row("wrong block read without block", "--wrong-reply", "read:0/0,5");
+        row("wrong target any", "--wrong-reply", "read:0/0,*/1");
+        row("wrong slice 11", "--wrong-reply", "logo:1,11");
+        row("wrong name 0", "--wrong-reply", "name:1,0");
+        row("wrong device of no model", "--wrong-reply", "name:1,FOO:1");
+        row("wrong device 33", "--wrong-reply", "all,MAVREL:33");
+        row("wrong command not hex", "--wrong-reply", "all,cmd:1g");
+        row("answer-only bad code", "--answer-only", "1g");
+        row("answer-only empty", "--answer-only", "");
+        QTest::newRow("answer-only and silent") << QStringList{
+            QStringLiteral("--answer-only"), QStringLiteral("61"), QStringLiteral("--silent")};
+    }
+
+    // The simulator stops at once with code 2, opens no line and names the
+    // option at fault.
+    void badFaultOptionsFailToStart()
+    {
+        QFETCH(QStringList, options);
+        QProcess sim;
+        sim.start(QStringLiteral(MAVREL_SIM_PATH), options);
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(sim.readAllStandardOutput().isEmpty());
+        const QString error = QString::fromLocal8Bit(sim.readAllStandardError());
+        QVERIFY2(error.startsWith(QLatin1String("mavrel-sim: ") + options.first()),
+                 qPrintable(error));
+    }
+
+    // A program seeded block by block over the line reads back whole, has
+    // its name and can be recalled as the running program.
+    void programSeededByBlockWrites()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        QByteArray image = FactoryBlock0;
+        image.replace(1, 20, QByteArray("SEEDED").leftJustified(20, ' '));
+        for (int b = 1; b < 26; ++b) {
+            QByteArray block(64, '\0');
+            for (int i = 0; i < 64; ++i)
+                block[i] = char((b * 64 + i) * 7);
+            image.append(block);
+        }
+        QCOMPARE(image.size(), 1664);
+        for (int b = 0; b < 26; ++b) {
+            QVERIFY(pty.write(writeBlockRequest(30, b, image.mid(64 * b, 64))));
+            const QByteArray ack = pty.readFrame(2000);
+            COMPARE_BYTES(ack.left(9), QByteArray::fromHex("445566180160021e") + char(b));
+        }
+        for (int program : {30, 0}) {
+            if (program == 0) {
+                QVERIFY(pty.write(recallRequest(30)));
+                COMPARE_BYTES(pty.readFrame(2000), QByteArray::fromHex("445566180162011e02112233"));
+            }
+            QByteArray read;
+            for (int b = 0; b < 26; ++b) {
+                QVERIFY(pty.write(readBlockRequest(program, b)));
+                const QByteArray reply = pty.readFrame(2000);
+                COMPARE_BYTES(reply.left(9), blockReplyHead(program, b));
+                read.append(reply.mid(9, 64));
+            }
+            COMPARE_BYTES(read, image);
+        }
+        QVERIFY(pty.write(readNameRequest(30)));
+        COMPARE_BYTES(pty.readFrame(2000), nameReply("1e01", "SEEDED", "04112233"));
+    }
+
+    void everyLockTypeShowsInStatus_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("state");
+        QTest::newRow("change only") << 0x81 << 1;
+        QTest::newRow("change and view") << 0x82 << 2;
+        QTest::newRow("change and mute") << 0x83 << 3;
+        QTest::newRow("everything") << 0x84 << 4;
+    }
+
+    void everyLockTypeShowsInStatus()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, state);
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        // A blank is part of the password.
+        const QByteArray password(" pw     ");
+        auto lockVerdict = [&](int lockMode, const QByteArray &pw) {
+            pty.write(pcFrame(0x18, 1, 0x10, char(lockMode) + pw));
+            return pty.readFrame(2000).mid(7, 1);
+        };
+        auto lockState = [&] {
+            pty.write(connectRequest());
+            return int(uint8_t(pty.readFrame(2000).at(8)));
+        };
+        QCOMPARE(lockVerdict(mode, password), QByteArray::fromHex("01"));
+        QCOMPARE(lockState(), state);
+        QCOMPARE(lockVerdict(0x00, QByteArray("pw      ")), QByteArray::fromHex("00"));
+        QCOMPARE(lockState(), state);
+        QCOMPARE(lockVerdict(0x00, password), QByteArray::fromHex("01"));
+        QCOMPARE(lockState(), 0);
+    }
+
+    void projectLockLogShowsModeAndCountOnly()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        // Password "ab", restart count 300: N 0b, mode 01, 61 62 and six
+        // blanks, 2c 01.
+        const QByteArray lock = QByteArray::fromHex("1122331801120b"
+                                                    "01"
+                                                    "6162202020202020"
+                                                    "2c01"
+                                                    "4f445566");
+        QVERIFY(pty.write(lock));
+        COMPARE_BYTES(pty.readFrame(2000), QByteArray::fromHex("445566180112010115112233"));
+        QVERIFY(sim.waitForLogLines(2));
+        const SimProcess::LogLine recv = sim.logLines().at(0);
+        QVERIFY(!recv.sent);
+        QVERIFY(recv.masked);
+        // Mode and count as sent; the password and the checksum, which
+        // would tell the password's sum, are masked.
+        COMPARE_BYTES(recv.bytes, QByteArray::fromHex("1122331801120b"
+                                                      "01"
+                                                      "0000000000000000"
+                                                      "2c01"
+                                                      "00445566"));
+        QVERIFY(!sim.logText().contains(QLatin1String("61 62")));
+        // The count reaches the status: 01 project lock, 2c 01.
+        QVERIFY(pty.write(connectRequest()));
+        COMPARE_BYTES(pty.readFrame(2000).mid(9, 3), QByteArray::fromHex("012c01"));
     }
 };
 

@@ -15,8 +15,8 @@
 // Log line format, shared with the program's transport log:
 //   <HH:mm:ss.zzz> <sent|recv> <frame as spaced lower-case hex>
 // In the simulator's log "recv" is a frame from the PC, "sent" one from a
-// processor. Password bytes of lock frames are written as "**"; the parser
-// gives them as 0x00 and sets `masked`.
+// processor. Password bytes of lock frames and their checksum are written
+// as "**"; the parser gives them as 0x00 and sets `masked`.
 
 #include <QByteArray>
 #include <QList>

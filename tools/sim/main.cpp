@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -70,11 +71,16 @@ int main(int argc, char **argv)
         "process that started it ends; closing standard input does not stop it.\n"
         "Log lines: <HH:mm:ss.zzz> <sent|recv> <spaced hex of one frame>; recv is a\n"
         "frame from the PC, sent one from a processor; the 8 password bytes of lock\n"
-        "frames are written as **.\n"
+        "frames and their checksum are written as **.\n"
         "Each processor starts with the factory program running, user programs 1..30\n"
         "empty, presets 31..40 named \"PRESET 01\"..\"PRESET 10\", no locks. Only the\n"
         "addressed processor answers; a request with a bad checksum, a wrong length\n"
-        "or a value out of range, and a recall of an empty program, get no answer."));
+        "or a value out of range, and a recall of an empty program, get no answer.\n"
+        "Programs are seeded through the line: store (63) the running settings under a\n"
+        "name, or write (60) the 26 blocks of a program; writing block 0 makes a program\n"
+        "exist. Reply rules (--drop-reply, --wrong-reply, --delay-reply) pick replies by\n"
+        "the request they answer; a reply is first left out, else made wrong, then held\n"
+        "back, each by the first rule of its kind that picks it and has replies left."));
     parser.addHelpOption();
     const QCommandLineOption deviceOpt(
         QStringLiteral("device"),
@@ -106,8 +112,43 @@ int main(int argc, char **argv)
                                      QStringLiteral("N"));
     const QCommandLineOption silentOpt(QStringLiteral("silent"),
                                        QStringLiteral("Receive and log, never answer."));
-    parser.addOptions(
-        {deviceOpt, linkOpt, logOpt, pacingOpt, muteOpt, splitOpt, mergeOpt, dropOpt, silentOpt});
+    const QCommandLineOption answerOnlyOpt(
+        QStringLiteral("answer-only"),
+        QStringLiteral("Take only find (01), connect (02) and the commands in CODES: hex codes "
+                       "separated by commas (e.g. 61,64), or \"none\" for no others. Every "
+                       "other request is logged and then ignored as if it had not come (it "
+                       "changes nothing), so a processor comes online and then stops "
+                       "answering. Not with --silent."),
+        QStringLiteral("CODES"));
+    const QCommandLineOption dropReplyOpt(
+        QStringLiteral("drop-reply"),
+        QStringLiteral("Leave out the replies that PICK chooses; the processor still does what "
+                       "was asked. RULE is PICK[,N]: with N only the first N of them. PICK is "
+                       "all, cmd:HH (a command code in hex), read:P/B or write:P/B (reading or "
+                       "writing block B of program P; P 0..40, 0 the running program, B 0..25), "
+                       "name:P (the name of program P) or logo:S (logo slice S, 0..10); P, B "
+                       "and S may be * for any. Repeatable. Left-out replies are not logged."),
+        QStringLiteral("RULE"));
+    const QCommandLineOption delayReplyOpt(
+        QStringLiteral("delay-reply"),
+        QStringLiteral("Hold back the replies that PICK chooses (as for --drop-reply) by MS "
+                       "milliseconds; replies not chosen go out at once, so a held-back one "
+                       "can come after later ones. RULE is PICK,MS[,N]. Repeatable. A reply "
+                       "is logged when it goes out."),
+        QStringLiteral("RULE"));
+    const QCommandLineOption wrongReplyOpt(
+        QStringLiteral("wrong-reply"),
+        QStringLiteral("Make the replies that PICK chooses (as for --drop-reply) wrong. RULE "
+                       "is PICK,TO[,N]. TO names what the reply names instead: P/B for block "
+                       "reads (the reply then carries block B of program P) and block writes, P "
+                       "for names (the reply carries that program's name), recall (62), store "
+                       "(63) and delete (66), S for logo slices; or, for any PICK, MODEL:ID for "
+                       "a reply that comes as from that processor (e.g. TOSKEN:2) or cmd:HH for "
+                       "a reply with that command code, each with the data unchanged. The "
+                       "processor still does what was asked. Repeatable."),
+        QStringLiteral("RULE"));
+    parser.addOptions({deviceOpt, linkOpt, logOpt, pacingOpt, muteOpt, splitOpt, mergeOpt, dropOpt,
+                       silentOpt, answerOnlyOpt, dropReplyOpt, delayReplyOpt, wrongReplyOpt});
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty())
@@ -131,6 +172,29 @@ int main(int argc, char **argv)
         options.dropEvery = parser.value(dropOpt).toInt(&ok);
         if (!ok || options.dropEvery < 1)
             return fail(QStringLiteral("--drop-every needs a number >= 1"));
+    }
+
+    if (parser.isSet(answerOnlyOpt)) {
+        if (options.silent)
+            return fail(QStringLiteral("--answer-only and --silent exclude each other"));
+        QString error;
+        options.answerOnly = sim::parseCommandList(parser.value(answerOnlyOpt), &error);
+        if (!options.answerOnly)
+            return fail(QStringLiteral("--answer-only: %1").arg(error));
+    }
+    const std::pair<const QCommandLineOption *, sim::ReplyRule::Action> ruleOptions[] = {
+        {&dropReplyOpt, sim::ReplyRule::Drop},
+        {&delayReplyOpt, sim::ReplyRule::Delay},
+        {&wrongReplyOpt, sim::ReplyRule::Wrong},
+    };
+    for (const auto &[option, action] : ruleOptions) {
+        for (const QString &text : parser.values(*option)) {
+            QString error;
+            const auto rule = sim::parseReplyRule(action, text, &error);
+            if (!rule)
+                return fail(QStringLiteral("--%1: %2").arg(option->names().constFirst(), error));
+            options.replyRules.add(*rule);
+        }
     }
 
     sim::Line line(options);

@@ -22,6 +22,8 @@ constexpr qint64 SplitGapUs = 30000;
 constexpr int MergeHoldMs = 200;
 constexpr int MergeMaxReplies = 3;
 constexpr qint64 MaxQueuedBytes = 64 * 1024;
+constexpr uint8_t FindCmd = 0x01;
+constexpr uint8_t ConnectCmd = 0x02;
 constexpr uint8_t DeviceLockCmd = 0x10;
 constexpr uint8_t ProjectLockCmd = 0x12;
 } // namespace
@@ -122,9 +124,33 @@ void Line::handleRequest(const RequestFramer::Item &item)
     for (const auto &p : m_processors) {
         if (p->model() != item.frame.model || p->id() != item.frame.id)
             continue;
-        if (const auto answer = p->handle(item.frame))
-            sendFrame(*answer);
+        if (!takesRequest(item.frame.cmd))
+            continue;
+        if (const auto reply = p->handle(item.frame))
+            answer(*p, item.frame, *reply);
     }
+}
+
+bool Line::takesRequest(uint8_t cmd) const
+{
+    return !m_options.answerOnly || cmd == FindCmd || cmd == ConnectCmd ||
+           m_options.answerOnly->contains(cmd);
+}
+
+void Line::answer(Processor &processor, const Frame &request, Frame reply)
+{
+    // The processor has done what was asked; only its reply is changed.
+    ReplyRules &rules = m_options.replyRules;
+    if (rules.take(ReplyRule::Drop, request))
+        return;
+    if (const ReplyRule *wrong = rules.take(ReplyRule::Wrong, request))
+        reply = wrongReply(processor, request, reply, *wrong);
+    if (const ReplyRule *delay = rules.take(ReplyRule::Delay, request)) {
+        QTimer::singleShot(delay->delayMs, Qt::PreciseTimer, this,
+                           [this, reply] { sendFrame(reply); });
+        return;
+    }
+    sendFrame(reply);
 }
 
 void Line::sendFrame(const Frame &frame)
@@ -229,11 +255,14 @@ void Line::logFrame(const char *direction, const QByteArray &bytes, bool maskPas
     if (!m_log.isOpen())
         return;
     QByteArray hex = spacedHex(bytes);
-    if (maskPassword && bytes.size() >= 16) {
+    if (maskPassword && bytes.size() >= 11) {
         // Lock frames: the 8 password bytes follow the mode byte (frame
-        // offsets 8..15); they are not written to the log.
-        for (int i = 8; i < 16; ++i)
+        // offsets 8..15, as far as the data reach); they are not written to
+        // the log, nor is the checksum, which would tell their sum.
+        const int sumAt = bytes.size() - 4;
+        for (int i = 8; i < qMin(16, sumAt); ++i)
             hex.replace(3 * i, 2, "**");
+        hex.replace(3 * sumAt, 2, "**");
     }
     const QByteArray line =
         QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1() + ' ' + direction +

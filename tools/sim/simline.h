@@ -4,6 +4,7 @@
 // fault injection applied to what the processors send.
 
 #include "simdevice.h"
+#include "simfaults.h"
 #include "simframe.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSocketNotifier;
@@ -27,6 +29,10 @@ struct LineOptions {
     bool mergeReplies = false; // replies held back and written together
     int dropEvery = 0;         // leave out every Nth reply; 0: none
     bool silent = false;       // never send anything
+    // When set, processors take only find, connect and these commands and
+    // ignore every other request as if it had not come.
+    std::optional<QSet<uint8_t>> answerOnly;
+    ReplyRules replyRules; // replies left out, held back or made wrong
     QString logPath;
 };
 
@@ -50,6 +56,8 @@ private:
 
     void readMaster();
     void handleRequest(const RequestFramer::Item &item);
+    bool takesRequest(uint8_t cmd) const;
+    void answer(Processor &processor, const Frame &request, Frame reply);
     void sendFrame(const Frame &frame);
     void enqueue(const QByteArray &bytes, qint64 notBeforeUs);
     void flushMerged();
