@@ -168,18 +168,7 @@ float AppState::peqbandq(int band) const
     const int c = std::clamp(peqchannel, 0, kChannelCount - 1);
     const int b = std::clamp(band, 0, 6);
     const PeqBand &p = curdevice->peq[size_t(c)][size_t(b)];
-    switch (p.type & 0x0f) {
-    case 0:
-        return float(qforq(p.q));
-    case 1:
-    case 3:
-        return 0.707f;
-    case 2:
-    case 4:
-        return 0.95f;
-    default:
-        return 2.9f;
-    }
+    return bandgraphq(p.type, p.q);
 }
 
 AppState *appstate()

@@ -95,3 +95,19 @@ double qforq(int q)
 {
     return qatpos(40 - q);
 }
+
+float bandgraphq(int typebyte, int q)
+{
+    switch (typebyte & 0x0f) {
+    case 0:
+        return float(qforq(q));
+    case 1:
+    case 3:
+        return 0.707f;
+    case 2:
+    case 4:
+        return 0.95f;
+    default:
+        return 2.9f;
+    }
+}

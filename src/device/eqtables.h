@@ -29,3 +29,9 @@ double qatpos(int pos);     // qtable[clamp(pos, 0, 40)]
 // The width and Q of a band's stored width byte q (position 40 - q, clamped).
 double widthforq(int q);
 double qforq(int q);
+
+// The Q with which the response graph draws a parametric band, chosen by the
+// type in bits 0..3 of its type byte: a peaking band (0) the table Q of its
+// width byte q; the 6 dB shelves (1, 3) 0.707; the 12 dB shelves (2, 4) 0.95;
+// every other type 2.9. The band bypass bit does not enter.
+float bandgraphq(int typebyte, int q);

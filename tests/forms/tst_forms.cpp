@@ -2,12 +2,16 @@
 // its widgets carry the object names, classes, geometry and settings that the
 // views and the style sheet rely on.
 #include "testmain.h"
+#include "ui_ccurvewidget.h"
 #include "ui_dialogcopy.h"
 #include "ui_dialogdevicelock.h"
 #include "ui_dialoginputstr.h"
 #include "ui_dialoglink.h"
 #include "ui_dialogprojectlock.h"
 #include "ui_formdelay.h"
+#include "ui_formeq.h"
+#include "ui_formeqbtns.h"
+#include "ui_formeqdraw.h"
 #include "ui_formgain.h"
 #include "ui_formgeq.h"
 #include "ui_formlimit.h"
@@ -18,11 +22,13 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -61,6 +67,15 @@ std::unique_ptr<QWidget> buildForm(const QString &form)
     } else if (form == QLatin1String("FormGeq")) {
         Ui::FormGeq ui;
         ui.setupUi(page.get());
+    } else if (form == QLatin1String("Formeqbtns")) {
+        Ui::Formeqbtns ui;
+        ui.setupUi(page.get());
+    } else if (form == QLatin1String("FormEqDraw")) {
+        Ui::FormEqDraw ui;
+        ui.setupUi(page.get());
+    } else if (form == QLatin1String("CCurveWidget")) {
+        Ui::CCurveWidget ui;
+        ui.setupUi(page.get());
     } else {
         return buildDialog(form);
     }
@@ -85,6 +100,9 @@ std::unique_ptr<QWidget> buildDialog(const QString &form)
         ui.setupUi(dlg.get());
     } else if (form == QLatin1String("DialogProjectLock")) {
         Ui::DialogProjectLock ui;
+        ui.setupUi(dlg.get());
+    } else if (form == QLatin1String("FormEq")) {
+        Ui::FormEq ui;
         ui.setupUi(dlg.get());
     } else {
         qFatal("unknown form %s", qPrintable(form));
@@ -143,6 +161,54 @@ QStringList suffixed(const QString &base, int count)
     for (int n = 2; n <= count; ++n)
         names << QStringLiteral("%1_%2").arg(base).arg(n);
     return names;
+}
+
+// Object names of a widget's children in creation order.
+QStringList childNames(const QWidget *parent)
+{
+    QStringList names;
+    for (const QObject *child : parent->children())
+        if (child->isWidgetType())
+            names << child->objectName();
+    return names;
+}
+
+// Names of a band strip control: band 1 bare, band b "_b".
+QString bandName(const QString &base, int band)
+{
+    return mavreltest::familyname(base, band - 1);
+}
+
+QStringList bandNames(const QString &base)
+{
+    QStringList names;
+    for (int band = 1; band <= 7; ++band)
+        names << bandName(base, band);
+    return names;
+}
+
+// The group containers of the band strips carry the band number in every name.
+QStringList bandGroups(const char *group)
+{
+    QStringList names;
+    for (int band = 1; band <= 7; ++band)
+        names << QStringLiteral("widget_peq%1_%2").arg(band).arg(QLatin1String(group));
+    return names;
+}
+
+QList<QPoint> stripPositions()
+{
+    QList<QPoint> positions;
+    for (int band = 1; band <= 7; ++band)
+        positions << QPoint(0, 52 * (band - 1));
+    return positions;
+}
+
+QString sourceFile(const char *relative)
+{
+    return QFileInfo(QStringLiteral(__FILE__))
+        .absoluteDir()
+        .absoluteFilePath(QStringLiteral("../../") + QLatin1String(relative));
 }
 
 const QStringList overviewInputStrips{"widgetintone", "widgetintone_2", "widgetintone_3",
@@ -891,6 +957,60 @@ public slots:
     void on_btnout58_clicked() { calls << QStringLiteral("btnout58"); }
 };
 
+// Receives the band strip controls by name, as the band strip widget does.
+class StripByNamePage : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_cbxHPFSlope_4_currentIndexChanged(int i)
+    {
+        calls << QStringLiteral("cbxHPFSlope_4 %1").arg(i);
+    }
+    void on_cbxHPFSlope_currentIndexChanged(int i)
+    {
+        calls << QStringLiteral("cbxHPFSlope %1").arg(i);
+    }
+    void on_btneqbypass_7_clicked() { calls << QStringLiteral("btneqbypass_7"); }
+    void on_btn1eqbtn_clicked() { calls << QStringLiteral("btn1eqbtn"); }
+    void on_btneqset0_3_clicked() { calls << QStringLiteral("btneqset0_3"); }
+    void on_sldreqq_5_valueChanged(int v) { calls << QStringLiteral("sldreqq_5 %1").arg(v); }
+    void on_Editeqfreq_2_editingFinished() { calls << QStringLiteral("Editeqfreq_2"); }
+    void on_btnupeqgain_6_clicked() { calls << QStringLiteral("btnupeqgain_6"); }
+    void on_btndowneqq_clicked() { calls << QStringLiteral("btndowneqq"); }
+};
+
+// Receives the PEQ page's controls by name, as the page does.
+class PeqByNamePage : public QDialog
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public slots:
+    void on_eqbtnout5_clicked() { calls << QStringLiteral("eqbtnout5"); }
+    void on_vlSliderGain_1_valueChanged(int v)
+    {
+        calls << QStringLiteral("vlSliderGain_1 %1").arg(v);
+    }
+    void on_eq_lineEdit_editingFinished() { calls << QStringLiteral("eq_lineEdit"); }
+    void on_cbxHPFSlopehigh_currentIndexChanged(int i)
+    {
+        calls << QStringLiteral("cbxHPFSlopehigh %1").arg(i);
+    }
+    void on_cbxHPFSlopelow_currentIndexChanged(int i)
+    {
+        calls << QStringLiteral("cbxHPFSlopelow %1").arg(i);
+    }
+    void on_vlSlidereqview_valueChanged(int v)
+    {
+        calls << QStringLiteral("vlSlidereqview %1").arg(v);
+    }
+    void on_Editeqfreqlow_editingFinished() { calls << QStringLiteral("Editeqfreqlow"); }
+    void on_btneqbypassall_clicked() { calls << QStringLiteral("btneqbypassall"); }
+    void on_btnupeqfreqhigh_clicked() { calls << QStringLiteral("btnupeqfreqhigh"); }
+};
+
 class TestForms : public QObject
 {
     Q_OBJECT
@@ -925,6 +1045,14 @@ private slots:
                                << "Form" << QSize(1014, 1000) << 291;
         QTest::newRow("geq") << "FormGeq"
                              << "Form" << QSize(1014, 700) << 165;
+        QTest::newRow("band strips") << "Formeqbtns"
+                                     << "Form" << QSize(748, 490) << 140;
+        QTest::newRow("PEQ page") << "FormEq"
+                                  << "EQ" << QSize(1014, 900) << 50;
+        QTest::newRow("PEQ graph frame") << "FormEqDraw"
+                                         << "Form" << QSize(860, 260) << 21;
+        QTest::newRow("PEQ curve") << "CCurveWidget"
+                                   << "Form" << QSize(860, 300) << 1;
     }
 
     void builds()
@@ -980,6 +1108,29 @@ private slots:
                                      << "QLabel" << 168;
         QTest::newRow("gain plain widgets") << "FormGain"
                                             << "QWidget" << 27;
+        const struct {
+            const char *row, *form, *className;
+            int count;
+        } peq[] = {
+            {"strip buttons", "Formeqbtns", "QPushButton", 63},
+            {"strip sliders", "Formeqbtns", "QSlider", 21},
+            {"strip edits", "Formeqbtns", "QLineEdit", 21},
+            {"strip type lists", "Formeqbtns", "QComboBox", 7},
+            {"strip plain widgets (strips and groups)", "Formeqbtns", "QWidget", 28},
+            {"PEQ buttons", "FormEq", "QPushButton", 20},
+            {"PEQ sliders", "FormEq", "QSlider", 4},
+            {"PEQ edits", "FormEq", "QLineEdit", 2},
+            {"PEQ slope lists", "FormEq", "QComboBox", 2},
+            {"PEQ labels", "FormEq", "QLabel", 11},
+            {"PEQ plain widgets", "FormEq", "QWidget", 8},
+            {"PEQ gain box", "FormEq", "QDoubleSpinBox", 1},
+            {"PEQ graph frame", "FormEq", "FormEqDraw", 1},
+            {"PEQ band strips", "FormEq", "Formeqbtns", 1},
+            {"graph labels", "FormEqDraw", "QLabel", 20},
+            {"graph curve", "FormEqDraw", "CCurveWidget", 1},
+        };
+        for (const auto &row : peq)
+            QTest::newRow(row.row) << row.form << row.className << row.count;
         const QString lm = QStringLiteral("FormLimit");
         QTest::newRow("limit plain widgets") << lm << "QWidget" << 63;
         QTest::newRow("limit curve") << lm << "CompressorCur" << 1;
@@ -1144,6 +1295,55 @@ private slots:
         QTest::newRow("gn strip 5 mute") << gn << "btngainm_5"
                                          << "QPushButton"
                                          << "widgetgain5" << QRect(21, 472, 41, 40);
+        const struct {
+            const char *form, *name, *className, *parent;
+            QRect geometry;
+        } peq[] = {
+            {"Formeqbtns", "widgeteq_4", "QWidget", "Formeqbtns", {0, 156, 745, 52}},
+            {"Formeqbtns", "widgeteq_7", "QWidget", "Formeqbtns", {0, 312, 745, 52}},
+            {"Formeqbtns", "btnupeqfreq_7", "QPushButton", "widget_peq7_freq", {94, 26, 21, 25}},
+            {"Formeqbtns", "btnupeqgain_7", "QPushButton", "widget_peq7_gain", {94, 26, 21, 25}},
+            {"Formeqbtns", "btnupeqq_7", "QPushButton", "widget_peq7_width", {94, 26, 21, 25}},
+            {"Formeqbtns", "btndowneqq_7", "QPushButton", "widget_peq7_width", {7, 26, 21, 23}},
+            {"Formeqbtns", "btnupeqq_6", "QPushButton", "widget_peq6_width", {94, 26, 21, 23}},
+            {"FormEq", "widgeteqin", "QWidget", "FormEq", {0, 0, 1014, 900}},
+            {"FormEq", "widgeteqtop", "QWidget", "widgeteqin", {37, 299, 848, 40}},
+            {"FormEq", "widgeteqgain", "QWidget", "widgeteqin", {765, 5, 118, 283}},
+            {"FormEq", "eqbtnup", "QPushButton", "widgeteqgain", {52, 32, 23, 19}},
+            {"FormEq", "vlSliderGain_1", "QSlider", "widgeteqgain", {40, 52, 44, 168}},
+            {"FormEq", "eqbtndown", "QPushButton", "widgeteqgain", {52, 222, 23, 19}},
+            {"FormEq", "eq_btngainm", "QPushButton", "widgeteqgain", {13, 241, 29, 31}},
+            {"FormEq", "eq_lineEdit", "QDoubleSpinBox", "widgeteqgain", {46, 245, 59, 22}},
+            {"FormEq", "widgetdraw", "FormEqDraw", "widgeteqin", {30, 334, 860, 260}},
+            {"FormEq", "widgeteqbtns", "QWidget", "widgeteqin", {20, 34, 748, 260}},
+            {"FormEq", "widgeteqbtn", "Formeqbtns", "widgeteqbtns", {0, 0, 748, 500}},
+            {"FormEq", "widgetoutaa", "QWidget", "widgeteqin", {39, 192, 723, 103}},
+            {"FormEq", "widgetouta", "QWidget", "widgetoutaa", {0, 0, 723, 102}},
+            {"FormEq", "btndowneqfreqlow", "QPushButton", "widgetouta", {422, 65, 21, 25}},
+            {"FormEq", "sldreqfreqlow", "QSlider", "widgetouta", {445, 68, 92, 18}},
+            {"FormEq", "btnupeqfreqlow", "QPushButton", "widgetouta", {539, 65, 21, 25}},
+            {"FormEq", "Editeqfreqlow", "QLineEdit", "widgetouta", {295, 62, 91, 24}},
+            {"FormEq", "btndowneqfreqhigh", "QPushButton", "widgetouta", {422, 36, 21, 25}},
+            {"FormEq", "btnupeqfreqhigh", "QPushButton", "widgetouta", {539, 36, 21, 25}},
+            {"FormEq", "sldreqfreqhigh", "QSlider", "widgetouta", {445, 38, 92, 18}},
+            {"FormEq", "Editeqfreqhigh", "QLineEdit", "widgetouta", {295, 33, 91, 24}},
+            {"FormEq", "cbxHPFSlopelow", "QComboBox", "widgetouta", {135, 61, 123, 24}},
+            {"FormEq", "cbxHPFSlopehigh", "QComboBox", "widgetouta", {135, 32, 123, 24}},
+            {"FormEq", "labelhp", "QLabel", "widgetouta", {52, 34, 75, 21}},
+            {"FormEq", "labellp", "QLabel", "widgetouta", {60, 60, 71, 21}},
+            {"FormEq", "labeltype", "QLabel", "widgetouta", {173, 8, 41, 21}},
+            {"FormEq", "labelfreq", "QLabel", "widgetouta", {303, 10, 78, 21}},
+            {"FormEq", "btneqbypassall", "QPushButton", "widgeteqin", {637, -2, 127, 35}},
+            {"FormEq", "vlSlidereqview", "QSlider", "widgeteqin", {8, 55, 25, 100}},
+            {"FormEq", "widgetpeqlockback", "QWidget", "widgeteqin", {40, 0, 964, 293}},
+            {"FormEq", "widgetpeqlockback_2", "QWidget", "widgeteqin", {30, 340, 1000, 250}},
+            {"FormEq", "label666", "QLabel", "widgeteqin", {8, 3, 631, 31}},
+            {"FormEqDraw", "widgetshow", "CCurveWidget", "FormEqDraw", {30, 13, 810, 225}},
+            {"CCurveWidget", "labelbypass", "QLabel", "CCurveWidget", {230, 30, 331, 80}},
+        };
+        for (const auto &row : peq)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(row.form, row.name)))
+                << row.form << row.name << row.className << row.parent << row.geometry;
         const QString lm = QStringLiteral("FormLimit");
         const QString wl = QStringLiteral("widgetlimit");
         QTest::newRow("lm page") << lm << wl << "QWidget" << lm << QRect(0, 0, 1014, 1000);
@@ -1388,6 +1588,56 @@ private slots:
                                  "label_161", "label_162", "label_163", "label_164",
                                  "label_165", "label_166", "label_167", "label_168"}
             << "QLabel" << gainStrips << QRect(6, 342, 21, 16) << QList<QPoint>();
+
+        const QString eb = QStringLiteral("Formeqbtns");
+        const QStringList strips = bandNames("widgeteq");
+        QTest::newRow("eqb strips") << eb << strips << "QWidget" << QStringList{eb}
+                                    << QRect(0, 0, 745, 52) << stripPositions();
+        QTest::newRow("eqb band buttons") << eb << bandNames("btn1eqbtn") << "QPushButton" << strips
+                                          << QRect(25, 10, 16, 26) << QList<QPoint>();
+        QTest::newRow("eqb bypass") << eb << bandNames("btneqbypass") << "QPushButton" << strips
+                                    << QRect(615, 10, 78, 36) << QList<QPoint>();
+        QTest::newRow("eqb type lists") << eb << bandNames("cbxHPFSlope") << "QComboBox" << strips
+                                        << QRect(55, 10, 140, 24) << QList<QPoint>();
+        QTest::newRow("eqb set0") << eb << bandNames("btneqset0") << "QPushButton" << strips
+                                  << QRect(691, 13, 49, 30) << QList<QPoint>();
+        const struct {
+            const char *group, *control;
+            int x;
+        } groups[] = {{"freq", "freq", 231}, {"gain", "gain", 356}, {"width", "q", 481}};
+        for (const auto &g : groups) {
+            const QStringList parents = bandGroups(g.group);
+            const QString row = QStringLiteral("eqb %1 ").arg(QLatin1String(g.group));
+            const QString control = QLatin1String(g.control);
+            QTest::newRow(qPrintable(row + "groups")) << eb << parents << "QWidget" << strips
+                                                      << QRect(g.x, 0, 120, 52) << QList<QPoint>();
+            QTest::newRow(qPrintable(row + "edits"))
+                << eb << bandNames(QStringLiteral("Editeq") + control) << "QLineEdit" << parents
+                << QRect(13, 10, 97, 16) << QList<QPoint>();
+            QTest::newRow(qPrintable(row + "sliders"))
+                << eb << bandNames(QStringLiteral("sldreq") + control) << "QSlider" << parents
+                << QRect(29, 30, 66, 17) << QList<QPoint>();
+            QTest::newRow(qPrintable(row + "step down"))
+                << eb << bandNames(QStringLiteral("btndowneq") + control) << "QPushButton"
+                << parents << QRect(7, 26, 21, 23) << QList<QPoint>();
+            // Band 7's step-up buttons are taller (spot checks).
+            QTest::newRow(qPrintable(row + "step up, bands 1 to 6"))
+                << eb << bandNames(QStringLiteral("btnupeq") + control).mid(0, 6) << "QPushButton"
+                << parents.mid(0, 6) << QRect(94, 26, 21, 23) << QList<QPoint>();
+        }
+
+        const QString eq = QStringLiteral("FormEq");
+        QTest::newRow("peq channel buttons")
+            << eq << QStringList{"eqbtnina",  "eqbtninb",  "eqbtninc",  "eqbtnind",
+                                 "eqbtnout1", "eqbtnout2", "eqbtnout3", "eqbtnout4",
+                                 "eqbtnout5", "eqbtnout6", "eqbtnout7", "eqbtnout8"}
+            << "QPushButton" << QStringList{"widgeteqtop"} << QRect(0, 5, 57, 29)
+            << QList<QPoint>{{5, 5},   {70, 5},  {140, 5}, {210, 5}, {290, 5}, {360, 5},
+                             {430, 5}, {500, 5}, {570, 5}, {640, 5}, {710, 5}, {780, 5}};
+        QTest::newRow("peq gain scale")
+            << eq << QStringList{"label_5", "label_6", "label_7", "label_8", "label_157", "label_9"}
+            << "QLabel" << QStringList{"widgeteqgain"} << QRect(0, 0, 21, 16)
+            << QList<QPoint>{{20, 192}, {19, 119}, {18, 95}, {20, 143}, {19, 169}, {20, 67}};
     }
 
     void limitFamilies_data()
@@ -2940,6 +3190,415 @@ private slots:
         const QMap<QString, QString> rules = styleSheetRules();
         for (auto it = rules.cbegin(); it != rules.cend(); ++it)
             QVERIFY2(!it.key().contains(loadData), qPrintable(it.key()));
+    }
+
+    void bandStripSettings()
+    {
+        auto page = buildForm(QStringLiteral("Formeqbtns"));
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto w = [&](const QString &name) { return widget(page.get(), name); };
+        auto button = [&](const QString &name) { return qobject_cast<QPushButton *>(w(name)); };
+
+        // Strips in the order bands 4, 3, 2, 1, 5, 6, 7, so Tab visits band 4 first.
+        QCOMPARE(childNames(page.get()),
+                 (QStringList{"widgeteq_4", "widgeteq_3", "widgeteq_2", "widgeteq", "widgeteq_5",
+                              "widgeteq_6", "widgeteq_7"}));
+        QWidget *first = page->nextInFocusChain();
+        while (first != page.get() && !(first->focusPolicy() & Qt::TabFocus))
+            first = first->nextInFocusChain();
+        QCOMPARE(first->objectName(), QStringLiteral("btn1eqbtn_4"));
+
+        // Each strip: its four controls, then its groups, each followed by its
+        // controls (E edit, U step up, D step down, S slider) in the band's order.
+        const struct {
+            int band;
+            QStringList groups;
+            const char *freq, *gain, *width;
+        } orders[] = {
+            {1, {"freq", "gain", "width"}, "EUDS", "EDUS", "EDUS"},
+            {2, {"width", "gain", "freq"}, "UDES", "EUDS", "EUSD"},
+            {3, {"freq", "gain", "width"}, "EDUS", "EDUS", "EDUS"},
+            {4, {"freq", "gain", "width"}, "EUSD", "EDUS", "ESUD"},
+            {5, {"freq", "gain", "width"}, "SDUE", "DSEU", "SDUE"},
+            {6, {"freq", "gain", "width"}, "EUSD", "DSEU", "UDSE"},
+            {7, {"freq", "gain", "width"}, "DESU", "DEUS", "UDSE"},
+        };
+        for (const auto &o : orders) {
+            QStringList strip{bandName(QStringLiteral("btn1eqbtn"), o.band),
+                              bandName(QStringLiteral("btneqbypass"), o.band),
+                              bandName(QStringLiteral("cbxHPFSlope"), o.band),
+                              bandName(QStringLiteral("btneqset0"), o.band)};
+            for (const QString &g : o.groups)
+                strip << QStringLiteral("widget_peq%1_%2").arg(o.band).arg(g);
+            QCOMPARE(childNames(w(bandName(QStringLiteral("widgeteq"), o.band))), strip);
+            for (const QString &g : o.groups) {
+                const char *letters = g == QLatin1String("freq")   ? o.freq
+                                      : g == QLatin1String("gain") ? o.gain
+                                                                   : o.width;
+                const QString control = g == QLatin1String("width") ? QStringLiteral("q") : g;
+                QStringList controls;
+                for (const char *c = letters; *c; ++c) {
+                    const QString stem = *c == 'E'   ? QStringLiteral("Editeq")
+                                         : *c == 'U' ? QStringLiteral("btnupeq")
+                                         : *c == 'D' ? QStringLiteral("btndowneq")
+                                                     : QStringLiteral("sldreq");
+                    controls << bandName(stem + control, o.band);
+                }
+                QCOMPARE(childNames(w(QStringLiteral("widget_peq%1_%2").arg(o.band).arg(g))),
+                         controls);
+            }
+        }
+
+        for (int band = 1; band <= 7; ++band) {
+            QPushButton *number = button(bandName(QStringLiteral("btn1eqbtn"), band));
+            QCOMPARE(number->text(), QString::number(band));
+            QVERIFY(number->isFlat() && number->isCheckable());
+            QVERIFY(!number->autoRepeat() && !number->autoExclusive() && !number->isChecked());
+            QCOMPARE(number->font().pointSize(), 10);
+            QCOMPARE(number->font().family(), QApplication::font().family());
+            QCOMPARE(number->styleSheet(), QStringLiteral("color: rgb(200,200,200);"));
+            const QList<QPair<QString, QString>> keys{{QStringLiteral("btneqbypass"), "ByPass"},
+                                                      {QStringLiteral("btneqset0"), "Set0"}};
+            for (const auto &[stem, text] : keys) {
+                QPushButton *b = button(bandName(stem, band));
+                QCOMPARE(b->text(), text);
+                QVERIFY(b->isFlat() && b->isCheckable() && !b->isChecked() && !b->autoRepeat());
+                QCOMPARE(b->font().family(), QStringLiteral("Arial"));
+                QCOMPARE(b->font().pointSize(), 12);
+                QVERIFY(b->font().bold());
+                QCOMPARE(b->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+            }
+            auto *type =
+                qobject_cast<QComboBox *>(w(bandName(QStringLiteral("cbxHPFSlope"), band)));
+            QCOMPARE(type->count(), 5);
+            const QStringList items{"PEQ", "L_shelf 6dB", "L_shelf 12dB", "H_shelf 6dB",
+                                    "H_shelf 12dB"};
+            for (int i = 0; i < items.size(); ++i)
+                QCOMPARE(type->itemText(i), items[i]);
+            QCOMPARE(type->currentIndex(), 0);
+            QCOMPARE(type->currentText(), QStringLiteral("PEQ"));
+            QVERIFY(!type->isEditable());
+            QCOMPARE(type->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(type->font().pointSize(), 10);
+            QCOMPARE(type->layoutDirection(), Qt::LeftToRight);
+        }
+        const auto sliders = page->findChildren<QSlider *>();
+        QCOMPARE(sliders.size(), 21);
+        for (QSlider *slider : sliders) {
+            QCOMPARE(slider->orientation(), Qt::Horizontal);
+            QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+            QCOMPARE(slider->minimum(), 0);
+            QCOMPARE(slider->maximum(), 61);
+            QCOMPARE(slider->value(), 0);
+            QCOMPARE(slider->singleStep(), 1);
+            QCOMPARE(slider->pageStep(), 10);
+        }
+        const auto edits = page->findChildren<QLineEdit *>();
+        QCOMPARE(edits.size(), 21);
+        for (QLineEdit *edit : edits) {
+            QVERIFY(edit->text().isEmpty());
+            QCOMPARE(edit->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(edit->font().pointSize(), 14);
+            QCOMPARE(edit->alignment(), Qt::AlignCenter);
+            QVERIFY(!edit->validator());
+            QVERIFY(edit->inputMask().isEmpty());
+            // Band 1's gain edit alone asks for formatted numbers.
+            QCOMPARE(edit->inputMethodHints(), edit->objectName() == QLatin1String("Editeqgain")
+                                                   ? Qt::ImhFormattedNumbersOnly
+                                                   : Qt::ImhNone);
+        }
+        int steps = 0;
+        for (QPushButton *b : page->findChildren<QPushButton *>()) {
+            QVERIFY2(b->isEnabled() && !b->isHidden(), qPrintable(b->objectName()));
+            const bool up = b->objectName().startsWith(QLatin1String("btnupeq"));
+            if (!up && !b->objectName().startsWith(QLatin1String("btndowneq")))
+                continue;
+            ++steps;
+            QVERIFY(b->isFlat() && b->autoRepeat() && !b->isCheckable());
+            QCOMPARE(b->autoRepeatDelay(), 300);
+            QCOMPARE(b->autoRepeatInterval(), 100);
+            QVERIFY(b->text().isEmpty());
+            QCOMPARE(b->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+            QCOMPARE(b->height(), up && b->objectName().endsWith(QLatin1String("_7")) ? 25 : 23);
+        }
+        QCOMPARE(steps, 42);
+
+        // Bypass (615..692) and Set0 (691..739, y 13..42) share two columns;
+        // Set0, made later, lies on top there.
+        QWidget *strip = w(QStringLiteral("widgeteq_3"));
+        QCOMPARE(strip->childAt(691, 13)->objectName(), QStringLiteral("btneqset0_3"));
+        QCOMPARE(strip->childAt(692, 42)->objectName(), QStringLiteral("btneqset0_3"));
+        QCOMPARE(strip->childAt(690, 20)->objectName(), QStringLiteral("btneqbypass_3"));
+        QCOMPARE(strip->childAt(691, 12)->objectName(), QStringLiteral("btneqbypass_3"));
+        QCOMPARE(strip->childAt(692, 43)->objectName(), QStringLiteral("btneqbypass_3"));
+    }
+
+    void bandStripConnectsByName()
+    {
+        StripByNamePage page;
+        Ui::Formeqbtns ui;
+        ui.setupUi(&page);
+        // Filling the type lists ran no slot: the slots are connected last.
+        QVERIFY(page.calls.isEmpty());
+        ui.cbxHPFSlope_4->setCurrentIndex(3);
+        ui.btneqbypass_7->click();
+        ui.btn1eqbtn->click();
+        ui.btneqset0_3->click();
+        ui.sldreqq_5->setValue(9);
+        QVERIFY(QMetaObject::invokeMethod(ui.Editeqfreq_2, "editingFinished"));
+        ui.btnupeqgain_6->click();
+        ui.btndowneqq->click();
+        ui.btneqbypass->click(); // no slot: nothing happens
+        QCOMPARE(page.calls,
+                 (QStringList{"cbxHPFSlope_4 3", "btneqbypass_7", "btn1eqbtn", "btneqset0_3",
+                              "sldreqq_5 9", "Editeqfreq_2", "btnupeqgain_6", "btndowneqq"}));
+        QVERIFY(ui.btneqbypass_7->isChecked());
+    }
+
+    void peqPageSettings()
+    {
+        auto page = buildForm(QStringLiteral("FormEq"));
+        auto w = [&](const QString &name) { return widget(page.get(), name); };
+        auto button = [&](const QString &name) { return qobject_cast<QPushButton *>(w(name)); };
+        const QString white = QStringLiteral("color: rgb(255, 255, 255);");
+
+        // Creation order: the overlays after the controls they cover.
+        QCOMPARE(childNames(page.get()), QStringList{"widgeteqin"});
+        QCOMPARE(childNames(w(QStringLiteral("widgeteqin"))),
+                 (QStringList{"widgeteqtop", "widgeteqgain", "widgetdraw", "widgeteqbtns",
+                              "widgetoutaa", "btneqbypassall", "vlSlidereqview",
+                              "widgetpeqlockback", "widgetpeqlockback_2", "label666"}));
+        QCOMPARE(
+            childNames(w(QStringLiteral("widgeteqgain"))),
+            (QStringList{"eqbtnup", "vlSliderGain_1", "eqbtndown", "eq_btngainm", "label_5",
+                         "label_6", "label_7", "label_8", "label_157", "label_9", "eq_lineEdit"}));
+        QCOMPARE(childNames(w(QStringLiteral("widgetouta"))),
+                 (QStringList{"btndowneqfreqlow", "sldreqfreqlow", "btnupeqfreqlow",
+                              "Editeqfreqlow", "btndowneqfreqhigh", "btnupeqfreqhigh",
+                              "sldreqfreqhigh", "Editeqfreqhigh", "cbxHPFSlopelow",
+                              "cbxHPFSlopehigh", "labelhp", "labellp", "labeltype", "labelfreq"}));
+
+        // Channel buttons: one exclusive group.
+        const QStringList channels{"eqbtnina",  "eqbtninb",  "eqbtninc",  "eqbtnind",
+                                   "eqbtnout1", "eqbtnout2", "eqbtnout3", "eqbtnout4",
+                                   "eqbtnout5", "eqbtnout6", "eqbtnout7", "eqbtnout8"};
+        const QStringList texts{"IN-A", "IN-B", "IN-C", "IN-D", "OUT1", "OUT2",
+                                "OUT3", "OUT4", "OUT5", "OUT6", "OUT7", "OUT8"};
+        for (int i = 0; i < channels.size(); ++i) {
+            QPushButton *b = button(channels[i]);
+            QCOMPARE(b->text(), texts[i]);
+            QVERIFY(b->isCheckable() && b->autoRepeat() && b->autoExclusive() && b->isFlat());
+            QVERIFY(!b->isChecked());
+            QCOMPARE(b->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(b->font().pointSize(), 14);
+            QCOMPARE(b->styleSheet(), white);
+        }
+        button(QStringLiteral("eqbtninb"))->click();
+        button(QStringLiteral("eqbtnout6"))->click();
+        QVERIFY(button(QStringLiteral("eqbtnout6"))->isChecked());
+        QVERIFY(!button(QStringLiteral("eqbtninb"))->isChecked());
+
+        // Gain block.
+        for (const char *name : {"eqbtnup", "eqbtndown"}) {
+            QPushButton *b = button(QLatin1String(name));
+            QVERIFY(b->autoRepeat() && b->isFlat() && !b->isCheckable());
+            QVERIFY(b->text().isEmpty());
+            QCOMPARE(b->styleSheet(), white);
+        }
+        QPushButton *mute = button(QStringLiteral("eq_btngainm"));
+        QVERIFY(mute->isCheckable() && mute->isFlat() && !mute->autoRepeat());
+        QCOMPARE(mute->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(mute->font().pointSize(), 14);
+        QCOMPARE(mute->styleSheet(), white);
+        auto *gain = qobject_cast<QSlider *>(w(QStringLiteral("vlSliderGain_1")));
+        QCOMPARE(gain->orientation(), Qt::Vertical);
+        QCOMPARE(gain->focusPolicy(), Qt::WheelFocus);
+        QCOMPARE(gain->minimum(), 0);
+        QCOMPARE(gain->maximum(), 270);
+        const QList<QPair<QString, QString>> scale{{"label_5", "-40"},   {"label_6", " -10"},
+                                                   {"label_7", "0"},     {"label_8", "-20"},
+                                                   {"label_157", "-30"}, {"label_9", "+12"}};
+        for (const auto &[name, text] : scale) {
+            auto *label = qobject_cast<QLabel *>(w(name));
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        }
+        auto *box = qobject_cast<QDoubleSpinBox *>(w(QStringLiteral("eq_lineEdit")));
+        QCOMPARE(box->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(box->font().pointSize(), 14);
+        QCOMPARE(box->alignment(), Qt::AlignCenter);
+        QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+        QCOMPARE(box->decimals(), 1);
+        QCOMPARE(box->minimum(), -40.0);
+        QCOMPARE(box->maximum(), 12.0);
+        QCOMPARE(box->singleStep(), 0.1);
+        QCOMPARE(box->value(), 0.0);
+        QVERIFY(box->prefix().isEmpty() && box->suffix().isEmpty());
+        QCOMPARE(box->text(), QStringLiteral("0.0"));
+
+        QVERIFY(w(QStringLiteral("widgetdraw"))->styleSheet().isEmpty());
+
+        // Crossover panel.
+        for (const char *name :
+             {"btndowneqfreqlow", "btnupeqfreqlow", "btndowneqfreqhigh", "btnupeqfreqhigh"}) {
+            QPushButton *b = button(QLatin1String(name));
+            QVERIFY(b->autoRepeat() && b->isFlat() && !b->isCheckable());
+            QCOMPARE(b->styleSheet(), white);
+        }
+        auto *low = qobject_cast<QSlider *>(w(QStringLiteral("sldreqfreqlow")));
+        QCOMPARE(low->orientation(), Qt::Horizontal);
+        QCOMPARE(low->focusPolicy(), Qt::WheelFocus);
+        QCOMPARE(low->maximum(), 61);
+        QCOMPARE(low->value(), 5);
+        auto *high = qobject_cast<QSlider *>(w(QStringLiteral("sldreqfreqhigh")));
+        QCOMPARE(high->orientation(), Qt::Horizontal);
+        QCOMPARE(high->focusPolicy(), Qt::WheelFocus);
+        QVERIFY(!high->hasMouseTracking());
+        QCOMPARE(high->maximum(), 398);
+        QCOMPARE(high->pageStep(), 1);
+        QCOMPARE(high->value(), 4);
+        QCOMPARE(high->tickInterval(), 0);
+        for (const char *name : {"Editeqfreqlow", "Editeqfreqhigh"}) {
+            auto *edit = qobject_cast<QLineEdit *>(w(QLatin1String(name)));
+            QCOMPARE(edit->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(edit->font().pointSize(), 14);
+            QCOMPARE(edit->alignment(), Qt::AlignCenter);
+            QVERIFY(edit->text().isEmpty());
+        }
+        QVERIFY(!qobject_cast<QLineEdit *>(w(QStringLiteral("Editeqfreqhigh")))->dragEnabled());
+        const QStringList slopes{"FLAT THRU",  "Bessel  12", "Butwrth 12", "Lnk/Ril 12",
+                                 "Bessel  24", "Butwrth 24", "Lnk/Ril 24", "Bessel  36",
+                                 "Butwrth 36", "Lnk/Ril 36", "Bessel  48", "Butwrth 48",
+                                 "Lnk/Ril 48"};
+        for (const char *name : {"cbxHPFSlopelow", "cbxHPFSlopehigh"}) {
+            auto *list = qobject_cast<QComboBox *>(w(QLatin1String(name)));
+            QCOMPARE(list->count(), slopes.size());
+            for (int i = 0; i < slopes.size(); ++i)
+                QCOMPARE(list->itemText(i), slopes[i]);
+            QCOMPARE(list->currentIndex(), 0);
+            QCOMPARE(list->maxVisibleItems(), 14);
+            QCOMPARE(list->font().pointSize(), 10);
+            QCOMPARE(list->font().family(), QApplication::font().family());
+            QCOMPARE(list->layoutDirection(), Qt::LeftToRight);
+        }
+        const QList<QPair<QString, QString>> heads{{"labelhp", "HIGH PASS"},
+                                                   {"labellp", "LOW PASS"},
+                                                   {"labeltype", "TYPE"},
+                                                   {"labelfreq", "FREQUENCY"}};
+        for (const auto &[name, text] : heads) {
+            auto *label = qobject_cast<QLabel *>(w(name));
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->font().pointSize(), 11);
+            const QPalette pal = label->palette();
+            for (QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                QCOMPARE(pal.color(QPalette::Active, role), QColor(255, 255, 255));
+                QCOMPARE(pal.color(QPalette::Inactive, role), QColor(255, 255, 255));
+                QCOMPARE(pal.color(QPalette::Disabled, role), QColor(118, 116, 108));
+            }
+        }
+
+        QPushButton *bypassall = button(QStringLiteral("btneqbypassall"));
+        QCOMPARE(bypassall->text(), QStringLiteral("BypassAll"));
+        QCOMPARE(bypassall->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(bypassall->font().pointSize(), 11);
+        QVERIFY(bypassall->font().bold());
+        QVERIFY(bypassall->isCheckable() && bypassall->isFlat() && !bypassall->isChecked());
+        QCOMPARE(bypassall->styleSheet(), white);
+        auto *view = qobject_cast<QSlider *>(w(QStringLiteral("vlSlidereqview")));
+        QCOMPARE(view->orientation(), Qt::Vertical);
+        QCOMPARE(view->focusPolicy(), Qt::WheelFocus);
+        QCOMPARE(view->maximum(), 520);
+        QVERIFY(view->hasTracking());
+        QVERIFY(qobject_cast<QLabel *>(w(QStringLiteral("label666")))->text().isEmpty());
+        for (const char *name : {"widgetpeqlockback", "widgetpeqlockback_2"})
+            QVERIFY(!w(QLatin1String(name))->isHidden());
+    }
+
+    void peqPageConnectsByName()
+    {
+        PeqByNamePage page;
+        Ui::FormEq ui;
+        ui.setupUi(&page);
+        // Filling the slope lists ran no slot: the slots are connected last.
+        QVERIFY(page.calls.isEmpty());
+        ui.eqbtnout5->click();
+        ui.vlSliderGain_1->setValue(120);
+        QVERIFY(QMetaObject::invokeMethod(ui.eq_lineEdit, "editingFinished"));
+        ui.cbxHPFSlopehigh->setCurrentIndex(4);
+        ui.cbxHPFSlopelow->setCurrentIndex(12);
+        ui.vlSlidereqview->setValue(3);
+        QVERIFY(QMetaObject::invokeMethod(ui.Editeqfreqlow, "editingFinished"));
+        ui.btneqbypassall->click();
+        ui.btnupeqfreqhigh->click();
+        ui.btndowneqfreqhigh->click(); // no slot: nothing happens
+        QCOMPARE(page.calls,
+                 (QStringList{"eqbtnout5", "vlSliderGain_1 120", "eq_lineEdit", "cbxHPFSlopehigh 4",
+                              "cbxHPFSlopelow 12", "vlSlidereqview 3", "Editeqfreqlow",
+                              "btneqbypassall", "btnupeqfreqhigh"}));
+    }
+
+    void graphFrameSettings()
+    {
+        auto page = buildForm(QStringLiteral("FormEqDraw"));
+        const struct {
+            const char *name;
+            QRect geometry;
+            const char *text;
+        } labels[] = {
+            {"label_12", {10, 55, 16, 16}, "+5"},      {"label_13", {10, 105, 16, 16}, "-5"},
+            {"label_23", {10, 205, 21, 16}, "-25"},    {"label_24", {10, 230, 21, 16}, "-30"},
+            {"label_9", {10, 30, 21, 16}, "+10"},      {"label_10", {10, 80, 21, 16}, "0dB"},
+            {"label_15", {10, 155, 21, 16}, "-15"},    {"label_8", {10, 5, 21, 16}, "+15"},
+            {"label_14", {10, 130, 21, 16}, "-10"},    {"label_22", {10, 180, 21, 16}, "-20"},
+            {"label_20", {190, 240, 41, 16}, "50HZ"},  {"label_18", {570, 240, 31, 16}, "2kHZ"},
+            {"label_16", {90, 240, 31, 16}, "20HZ"},   {"label_21", {503, 240, 31, 16}, "1kHZ"},
+            {"label_17", {260, 240, 41, 16}, "100HZ"}, {"label_19", {330, 240, 41, 16}, "200HZ"},
+            {"label_25", {425, 240, 41, 16}, "500HZ"}, {"label_26", {670, 240, 31, 16}, "5kHZ"},
+            {"label_27", {740, 240, 31, 16}, "10kHZ"}, {"label_28", {810, 240, 31, 16}, "20kHZ"},
+        };
+        for (const auto &row : labels) {
+            auto *label = qobject_cast<QLabel *>(widget(page.get(), QLatin1String(row.name)));
+            QVERIFY2(label, row.name);
+            QCOMPARE(label->parentWidget(), page.get());
+            QCOMPARE(label->geometry(), row.geometry);
+            QCOMPARE(label->text(), QLatin1String(row.text));
+            QCOMPARE(label->styleSheet(), QStringLiteral("color: rgb(176, 176, 176);"));
+        }
+        QCOMPARE(
+            childNames(page.get()),
+            (QStringList{"label_12", "label_13", "label_23", "label_24",   "label_9",  "label_10",
+                         "label_15", "label_8",  "label_14", "label_22",   "label_20", "label_18",
+                         "label_16", "label_21", "label_17", "widgetshow", "label_19", "label_25",
+                         "label_26", "label_27", "label_28"}));
+
+        auto curve = buildForm(QStringLiteral("CCurveWidget"));
+        auto *bypassed = qobject_cast<QLabel *>(widget(curve.get(), QStringLiteral("labelbypass")));
+        QCOMPARE(bypassed->text(), QStringLiteral("Bypassed"));
+        QCOMPARE(bypassed->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(bypassed->font().pointSize(), 50);
+        QVERIFY(bypassed->font().bold());
+        QCOMPARE(bypassed->styleSheet(), QStringLiteral("color: rgb(225,225,225);"));
+    }
+
+    // The band strip form is written by tools/formgen; the checked-in file
+    // is what its generator writes today.
+    void bandStripFormIsGenerated()
+    {
+#ifndef MAVREL_EQBTNSFORM_PATH
+        QFAIL("the band strip form generator eqbtnsform was not built");
+#else
+        QProcess generator;
+        generator.start(QStringLiteral(MAVREL_EQBTNSFORM_PATH), QStringList());
+        QVERIFY(generator.waitForFinished(30000));
+        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(generator.exitCode(), 0);
+        QFile form(sourceFile("src/forms/formeqbtns.ui"));
+        QVERIFY2(form.open(QIODevice::ReadOnly), qPrintable(form.fileName()));
+        QVERIFY2(generator.readAllStandardOutput() == form.readAll(),
+                 "src/forms/formeqbtns.ui differs from what eqbtnsform writes");
+#endif
     }
 };
 
