@@ -108,21 +108,6 @@ QList<PendingForm> pendingForms()
                  numbered("btndelayinmiup_", 13, 16),
                  numbered("btndelaymidown_", 13, 20),
                  numbered("btndelaymiup_", 13, 20)})},
-        {"Set Device view and its dialogs",
-         joined(
-             {{"FormSetdlg",      "Editsettype",   "Editsetid",     "Editsetstatus",
-               "Editsetproid",    "Editdata",      "Editname",      "Editsettimes",
-               "Editname1",       "EditNewName",   "inputcopy",     "inputcopy_2",
-               "btnconnect",      "pushButton1",   "pushButton_21", "pushButton_31",
-               "pushButton_41",   "pushButton_51", "pushButton_61", "btn_ref",
-               "btn_loadprogram", "btndelete",     "btnreset",      "btnloadFromPc"},
-              numbered("btnloadcurdata_", 2, 5),
-              {"groupBox",          "groupBox_2",       "groupBox_3",        "groupBox_5",
-               "groupBox_6",        "groupBox_7",       "groupBox_8",        "groupBox_9",
-               "groupBox_10",       "groupBox_11",      "groupBox_17",       "widgetlock",
-               "widgetCopy",        "widgetLink",       "pushButton_ok",     "pushButton_cancel_2",
-               "pushButton_close",  "pushButton_copy",  "pushButton_exit_3", "pushButton_link_2",
-               "pushButton_lock_2", "pushButton_unlock"}})},
     };
 }
 
