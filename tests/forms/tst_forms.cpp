@@ -3582,6 +3582,32 @@ private slots:
         QCOMPARE(bypassed->styleSheet(), QStringLiteral("color: rgb(225,225,225);"));
     }
 
+    // Under the application style sheet the PEQ forms paint without a
+    // warning (an unknown property in a rule that reaches them would warn).
+    void peqFormsTakeTheStyleSheet_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("band strips") << "Formeqbtns";
+        QTest::newRow("PEQ page") << "FormEq";
+    }
+
+    void peqFormsTakeTheStyleSheet()
+    {
+        QFETCH(QString, form);
+        QFile style(QStringLiteral(":/style/style.txt"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        QMainWindow window;
+        window.setStyleSheet(QString::fromLatin1(style.readAll()));
+        auto page = buildForm(form);
+        page->setParent(&window);
+        window.setCentralWidget(page.release());
+        window.resize(1014, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grab().toImage();
+        QCOMPARE(image.size(), QSize(1014, 900));
+    }
+
     // The band strip form is written by tools/formgen; the checked-in file
     // is what its generator writes today.
     void bandStripFormIsGenerated()

@@ -52,10 +52,6 @@ struct PendingForm {
 
 QList<PendingForm> pendingForms()
 {
-    QStringList limiterCells;
-    for (int n = 1; n <= 12; ++n)
-        for (const char *cell : {"attack", "ratio", "release", "shold"})
-            limiterCells << QStringLiteral("widgetlimit%1_%2").arg(n).arg(QLatin1String(cell));
     return {
         {"GEQ view", joined({{"widgetgeq", "widgetgeqtop", "widgetgeqlockback", "btneqbypassxx",
                               "btngeqina", "btngeqinb", "btngeqinc", "btngeqind"},
@@ -63,51 +59,6 @@ QList<PendingForm> pendingForms()
                              family("slidergeqgain", 31),
                              family("btngeqpass", 31),
                              family("btngeqset0", 32)})},
-        {"limiter page",
-         joined({{"widgetlimit", "widgetlimitlockback", "labelLIMIT", "labelfenge", "btnout14",
-                  "btnout58", "limit_btnina", "limit_btninb", "limit_btninc", "limit_btnind"},
-                 numbered("limit_btnout", 1, 8),
-                 limiterCells,
-                 {"comboxlimit"},
-                 numbered("comboxlimit", 2, 12),
-                 {"sldrlimita"},
-                 numbered("sldrlimita", 1, 7),
-                 {"sldrlimitb"},
-                 numbered("sldrlimitb", 1, 7),
-                 {"sldrlimitc"},
-                 numbered("sldrlimitc", 1, 7),
-                 family("sldrlimitd", 8),
-                 {"sldrlimitina"},
-                 numbered("sldrlimitina", 1, 3),
-                 {"sldrlimitinb"},
-                 numbered("sldrlimitinb", 1, 3),
-                 {"sldrlimitinc"},
-                 numbered("sldrlimitinc", 1, 3),
-                 family("sldrlimitind", 4),
-                 numbered("Editdelayinmi_", 5, 8),
-                 numbered("Editdelayinme_", 5, 8),
-                 numbered("Editdelayinfe_", 5, 8),
-                 numbered("Editdelayoutmi_", 5, 12),
-                 numbered("Editdelayme_", 5, 12),
-                 numbered("Editdelayfe_", 5, 12),
-                 family("Editlimitinhold", 4),
-                 family("Editlimithold", 8),
-                 numbered("btndelayinmidown_", 5, 8),
-                 numbered("btndelayinmiup_", 5, 8),
-                 numbered("btndelayinmedown_", 5, 8),
-                 numbered("btndelayinmeup_", 5, 8),
-                 numbered("btndelayinfedown_", 5, 8),
-                 numbered("btndelayinfeup_", 5, 8),
-                 numbered("btndelaymioutdown_", 5, 12),
-                 numbered("btndelaymioutup_", 5, 12),
-                 numbered("btndelaymedown_", 5, 12),
-                 numbered("btndelaymeup_", 5, 12),
-                 numbered("btndelayfedown_", 5, 12),
-                 numbered("btndelayfeup_", 5, 12),
-                 numbered("btndelayinmidown_", 13, 16),
-                 numbered("btndelayinmiup_", 13, 16),
-                 numbered("btndelaymidown_", 13, 20),
-                 numbered("btndelaymiup_", 13, 20)})},
     };
 }
 
@@ -376,9 +327,11 @@ private slots:
                                             "border:none; color:black";
         QTest::newRow("slider grooves")
             << grooves << "top:0px; background-image:url(:/eq/skin/PEQ_02a2.png)";
+        // The handle's height is spelt out in full: Qt warns about "heigh"
+        // (an unknown property) every time it draws a slider of the strips.
         QTest::newRow("slider handles")
             << handles
-            << "top:0px; left:-4px; right:-6px; width:32px; heigh:17px; border-radius: 1px; "
+            << "top:0px; left:-4px; right:-6px; width:32px; height:17px; border-radius: 1px; "
                "background-image:url(:/eq/skin/PEQ_02c.png)";
         QTest::newRow("band buttons") << members(QStringLiteral("QPushButton#btn1eqbtn"), "")
                                       << "background:url(:/eq/skin/eq1btn.png); border:none; "
