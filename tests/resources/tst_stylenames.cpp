@@ -1,8 +1,7 @@
 // The application style sheet against the forms: every object name that a
-// rule selects is a widget of that class in some form (apart from the forms
-// that are not built yet, listed below, and a few names no form ever had),
-// and the rules that give the parametric EQ page and its band strips their
-// pictures say what the page's look asks for.
+// rule selects is a widget of that class in some form (apart from a few names
+// no form has, listed below), and the rules that give the parametric EQ page and its band strips
+// their pictures say what the page's look asks for.
 #include "testmain.h"
 
 #include <QDir>
@@ -15,52 +14,6 @@
 
 namespace
 {
-
-// Names of a family: the stem alone, then stem_2 .. stem_last.
-QStringList family(const char *stem, int last)
-{
-    QStringList names{QLatin1String(stem)};
-    for (int n = 2; n <= last; ++n)
-        names << QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(n);
-    return names;
-}
-
-// prefix + first .. prefix + last.
-QStringList numbered(const char *prefix, int first, int last)
-{
-    QStringList names;
-    for (int n = first; n <= last; ++n)
-        names << QLatin1String(prefix) + QString::number(n);
-    return names;
-}
-
-QStringList joined(std::initializer_list<QStringList> lists)
-{
-    QStringList all;
-    for (const QStringList &l : lists)
-        all << l;
-    return all;
-}
-
-// Object names that the style sheet selects for forms that are not built
-// yet. Whoever builds one of these forms removes its list (the test fails
-// while a listed name exists in a form).
-struct PendingForm {
-    const char *form;
-    QStringList names;
-};
-
-QList<PendingForm> pendingForms()
-{
-    return {
-        {"GEQ view", joined({{"widgetgeq", "widgetgeqtop", "widgetgeqlockback", "btneqbypassxx",
-                              "btngeqina", "btngeqinb", "btngeqinc", "btngeqind"},
-                             numbered("btngeqout", 1, 8),
-                             family("slidergeqgain", 31),
-                             family("btngeqpass", 31),
-                             family("btngeqset0", 32)})},
-    };
-}
 
 // Names the style sheet selects that no form has: the selector lists of the
 // band strips' edits and step buttons also name bands 8 and 9.
@@ -222,9 +175,6 @@ private slots:
         const Forms forms = readForms();
         QVERIFY2(forms.files >= 10, qPrintable(formsDir()));
         QSet<QString> allowed;
-        for (const PendingForm &p : pendingForms())
-            for (const QString &n : p.names)
-                allowed << n;
         for (const QString &n : unusedNames())
             allowed << n;
 
@@ -253,9 +203,9 @@ private slots:
                                                   wrongClass.join(QLatin1String(", "))));
     }
 
-    // The lists above stay honest: each name is one the style sheet selects,
-    // and none is in a form yet (a form that is built takes its names off).
-    void allowListsAreCurrent()
+    // The list above stays honest: each name is one the style sheet selects
+    // and no form has (a form that gets one takes it off the list).
+    void allowListIsCurrent()
     {
         const Forms forms = readForms();
         QSet<QString> selected;
@@ -263,15 +213,11 @@ private slots:
             for (const Selector &s : rule.selectors)
                 selected << s.name;
         QStringList built, unknown;
-        QList<PendingForm> lists = pendingForms();
-        lists.append({"no form", unusedNames()});
-        for (const PendingForm &p : lists) {
-            for (const QString &n : p.names) {
-                if (forms.classes.contains(n))
-                    built << QStringLiteral("%1 (%2)").arg(n, QLatin1String(p.form));
-                if (!selected.contains(n))
-                    unknown << n;
-            }
+        for (const QString &n : unusedNames()) {
+            if (forms.classes.contains(n))
+                built << n;
+            if (!selected.contains(n))
+                unknown << n;
         }
         QVERIFY2(built.isEmpty(), qPrintable(QStringLiteral("now in a form, take off the list: ") +
                                              built.join(QLatin1String(", "))));
