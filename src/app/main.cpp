@@ -1,3 +1,4 @@
+#include "app/fonts.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(skin);
     QApplication app(argc, argv);
+    installfonts();
     try {
         ProgramObjects objects;
         objects.centre();

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "app/fonts.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -42,6 +44,7 @@ void prepareEnvironment()
 void afterApplication()
 {
     ::mavrelTestInitResources();
+    installfonts();
     g_previous = qInstallMessageHandler(countingHandler);
 }
 
