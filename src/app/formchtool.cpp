@@ -47,8 +47,8 @@ void FormChTool::refreshguibtns(int btnnums)
         if (!state->btnused[i])
             continue;
         m_buttons[i]->setStyleSheet(state->btnonline[i]
-                                        ? QStringLiteral("color:RGB(0,200,200);")
-                                        : QStringLiteral("color:RGB(200,200,200);"));
+                                        ? QStringLiteral("color:rgb(0,200,200);")
+                                        : QStringLiteral("color:rgb(200,200,200);"));
         m_buttons[i]->setText(state->btncaption(k));
         m_buttons[i]->show();
     }

@@ -78,8 +78,8 @@ private slots:
         for (int k = 2; k < FormChTool::kButtonCount; ++k)
             QVERIFY(column->button(k)->isHidden());
         QCOMPARE(column->button(0)->text(), QStringLiteral("MAVREL:01"));
-        QCOMPARE(column->button(0)->styleSheet(), QStringLiteral("color:RGB(0,200,200);"));
-        QCOMPARE(column->button(1)->styleSheet(), QStringLiteral("color:RGB(200,200,200);"));
+        QCOMPARE(column->button(0)->styleSheet(), QStringLiteral("color:rgb(0,200,200);"));
+        QCOMPARE(column->button(1)->styleSheet(), QStringLiteral("color:rgb(200,200,200);"));
         QCOMPARE(started.count(), 0);
         QVERIFY(!column->button(0)->isChecked() && !column->button(1)->isChecked());
     }
@@ -91,8 +91,8 @@ private slots:
         column->refreshguibtns(FormChTool::kSelectNone);
         for (int k = 0; k < FormChTool::kButtonCount; ++k)
             QCOMPARE(column->button(k)->styleSheet(),
-                     k % 2 == 0 ? QStringLiteral("color:RGB(0,200,200);")
-                                : QStringLiteral("color:RGB(200,200,200);"));
+                     k % 2 == 0 ? QStringLiteral("color:rgb(0,200,200);")
+                                : QStringLiteral("color:rgb(200,200,200);"));
     }
 
     void selectByNumber()
