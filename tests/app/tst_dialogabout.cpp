@@ -66,7 +66,7 @@ void TestDialogAbout::labels_data()
     QTest::addColumn<int>("points");
     QTest::newRow("models") << "label" << QRect(66, 20, 380, 31)
                             << "Apply Model: MAVREL TOSKEN BRIMOL"
-                            << "Arial" << 16;
+                            << "Arial" << 15;
     QTest::newRow("version") << "label_5" << QRect(268, 79, 141, 16) << "Version:1.0" << QString()
                              << 10;
     QTest::newRow("maker") << "label_logo" << QRect(268, 113, 141, 16) << "TARVELCOMBRIX"

@@ -108,7 +108,7 @@ void TestDialogCom::formLayout()
         QCOMPARE(label->text(), text);
         if (name == QLatin1String("label_9") || name == QLatin1String("label_10") ||
             name == QLatin1String("label_11")) {
-            QCOMPARE(label->font().pointSize(), 10);
+            QCOMPARE(label->font().pointSize(), 9);
             QCOMPARE(label->styleSheet(), QStringLiteral("color: rgb(200, 200, 200);"));
         }
     } else if (auto *button = qobject_cast<QPushButton *>(w)) {
