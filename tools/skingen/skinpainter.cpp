@@ -458,9 +458,14 @@ void groove(QPainter &p, const Row &row, const QRectF &r)
 }
 
 // Slider handles and fader caps: a dark cap with light bands at both ends and
-// a centre line, which is red while pressed (line=...).
-void handle(QPainter &p, const Row &row, const QRectF &r)
+// a centre line, which is red while pressed (line=...). fit=W paints the cap
+// in the left W columns only and leaves the rest clear, for a handle image
+// wider than the slider that shows it (the slider cuts it at its own edge).
+void handle(QPainter &p, const Row &row, const QRectF &image)
 {
+    const QRectF r(image.topLeft(), QSizeF(std::clamp<qreal>(number(row, "fit", int(image.width())),
+                                                             1, image.width()),
+                                           image.height()));
     const bool vertical = row.opts.value("orient", r.height() >= r.width() ? "v" : "h") == "v";
     keyBody(p, r, colour(row, "fill", QColor(58, 61, 66)), false, 3);
     const QColor band(210, 212, 215);
