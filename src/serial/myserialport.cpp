@@ -52,6 +52,7 @@ bool SerialIo::open(const QString &name, QString *error)
     m_timer = new QTimer(this);
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &SerialIo::readport);
+    connect(m_port, &QSerialPort::readyRead, this, &SerialIo::bytesarrived);
     return true;
 }
 
@@ -71,17 +72,27 @@ bool SerialIo::apply(const SerialSettings &s)
 
 void SerialIo::startreading()
 {
-    if (m_timer && !m_timer->isActive())
+    m_reading = true;
+    // One cycle at once: bytes may have come before reading started.
+    bytesarrived();
+}
+
+void SerialIo::bytesarrived()
+{
+    if (m_reading && m_timer && !m_timer->isActive())
         m_timer->start(m_periodMs);
 }
 
 void SerialIo::readport()
 {
-    if (!m_port || !m_port->isOpen())
+    m_cycles.fetch_add(1, std::memory_order_relaxed);
+    const QByteArray data = m_port && m_port->isOpen() ? m_port->readAll() : QByteArray();
+    if (data.isEmpty()) {
+        // Nothing came in the last period: rest until the port has bytes.
+        m_timer->stop();
         return;
-    const QByteArray data = m_port->readAll();
-    if (!data.isEmpty())
-        emit bytesRead(data);
+    }
+    emit bytesRead(data);
 }
 
 bool SerialIo::takeframe(SerialFrame &frame)
@@ -355,6 +366,11 @@ bool MySerialPort::queueblock(const QByteArray &frame)
         return false;
     }
     return m_send->queueblock(frame);
+}
+
+int MySerialPort::readcycles() const
+{
+    return m_io ? m_io->readcycles() : 0;
 }
 
 bool MySerialPort::flush(int timeoutMs)

@@ -3,9 +3,10 @@
 //
 // The QSerialPort lives on one I/O thread that does both sides of the link:
 // it writes the queued frames (the send role, SendThread) and reads the port
-// every read period (the receive role, ReceiveThread). The I/O thread exists
-// exactly while the port is open: opencom starts it and opens the port there,
-// closecom drops what is still queued, closes the port and joins the thread.
+// every read period while bytes come in (the receive role, ReceiveThread);
+// an idle line is not polled. The I/O thread exists exactly while the port is
+// open: opencom starts it and opens the port there, closecom drops what is
+// still queued, closes the port and joins the thread.
 //
 // MySerialPort, SendThread and ReceiveThread themselves belong to the GUI
 // thread. Frames cross to the I/O thread through one mutex-guarded
@@ -62,8 +63,9 @@ private:
     std::shared_ptr<SerialFrameQueue> m_queue;
 };
 
-// Receive role: the I/O thread reads the port every read period and emits
-// what it read here, queued to the GUI thread. Empty reads are not emitted.
+// Receive role: the I/O thread reads the port every read period while bytes
+// come in and emits what it read here, queued to the GUI thread. Empty reads
+// are not emitted; an idle line is not read until bytes arrive.
 class ReceiveThread : public QObject
 {
     Q_OBJECT
@@ -126,6 +128,10 @@ public:
     // Waits at most timeoutMs until every queued frame has been written to
     // the port. True when nothing is left to write.
     bool flush(int timeoutMs = 300);
+
+    // Read cycles of the receive role since the port opened. The cycle runs
+    // every read period while bytes come in and rests while the line is idle.
+    int readcycles() const;
 
 signals:
     void mycom_dataReceived(QByteArray dataReceived);

@@ -1,6 +1,11 @@
 #pragma once
 // Worker of the serial transport's I/O thread. Owns the QSerialPort, writes
 // the queued frames and reads the port on a timer. Only MySerialPort uses it.
+//
+// The read timer runs only while bytes come in: a read that finds nothing
+// stops it, and the port's notice that bytes have arrived starts it again, so
+// they are read at the end of the read period in which they came. An idle
+// line thus wakes the thread not at all instead of a hundred times a second.
 
 #include "serial/myserialport.h"
 
@@ -11,6 +16,7 @@
 #include <QMutex>
 #include <QObject>
 
+#include <atomic>
 #include <deque>
 
 class QSerialPort;
@@ -53,6 +59,8 @@ public:
     bool apply(const SerialSettings &settings);
     void startreading();
     bool flushall(QDeadlineTimer deadline);
+    // Read cycles run since the port opened (any thread may ask).
+    int readcycles() const { return m_cycles.load(std::memory_order_relaxed); }
     // Stops the timer, closes and deletes the port, and hands this object
     // back to the thread that made it so that it can be deleted there.
     void shutdown();
@@ -67,10 +75,13 @@ private:
     bool takeframe(SerialFrame &frame);
     void writeframe(const SerialFrame &frame);
     void readport();
+    void bytesarrived();
 
     std::shared_ptr<SerialFrameQueue> m_queue;
     QThread *m_home;
     QSerialPort *m_port = nullptr;
     QTimer *m_timer = nullptr;
     int m_periodMs = 10;
+    bool m_reading = false;
+    std::atomic<int> m_cycles{0};
 };

@@ -50,6 +50,8 @@ private slots:
     void closeWithQueueThenReopen();
     void receivesEachChunkOnce();
     void idlePortEmitsNothing();
+    void idleLineIsNotPolled();
+    void bytesWaitingBeforeStartAreRead();
     void startReceiveResults();
     void failedOpenRecreatesRolesWithoutStarting();
     void reopenRestoresRoles();
@@ -170,6 +172,56 @@ void TestMySerialPort::idlePortEmitsNothing()
     QTest::qWait(200);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(raw.count(), 0);
+}
+
+void TestMySerialPort::idleLineIsNotPolled()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    MySerialPort port;
+    QVERIFY(openReady(port, pty));
+    QSignalSpy spy(&port, &MySerialPort::mycom_dataReceived);
+    // The first cycle looks once for bytes that came before reading began,
+    // finds none and rests.
+    QTRY_COMPARE(port.readcycles(), 1);
+    QTest::qWait(200);
+    QCOMPARE(port.readcycles(), 1);
+
+    // Bytes wake the cycle; every emission is one cycle's read, and once the
+    // line is quiet again the cycle rests.
+    QByteArray sent;
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray chunk = QByteArray::fromHex("4455661802610100") + QByteArray(1, char(i));
+        QVERIFY(pty.write(chunk));
+        sent += chunk;
+        QTest::qWait(4);
+    }
+    QTRY_COMPARE(received(spy), sent);
+    const int busy = port.readcycles();
+    QVERIFY2(busy - 1 >= spy.count(),
+             qPrintable(QStringLiteral("%1 cycles for %2 reads").arg(busy - 1).arg(spy.count())));
+    QTest::qWait(50);
+    const int rested = port.readcycles();
+    QVERIFY(rested - busy <= 1); // at most the one read that found nothing
+    QTest::qWait(200);
+    QCOMPARE(port.readcycles(), rested);
+}
+
+void TestMySerialPort::bytesWaitingBeforeStartAreRead()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    MySerialPort port;
+    QVERIFY(port.opencom(pty.slaveName()));
+    port.applysettings(SerialSettings());
+    port.createreceivethread();
+    QSignalSpy spy(&port, &MySerialPort::mycom_dataReceived);
+    QVERIFY(pty.write(kFind));
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 0); // nothing is read before the receive role starts
+    QCOMPARE(port.readcycles(), 0);
+    QCOMPARE(port.startreceivethread(), 1);
+    QTRY_COMPARE(received(spy), kFind);
 }
 
 void TestMySerialPort::startReceiveResults()
