@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, starts the simulated processor line
-# (mavrel-sim: a MAVREL with ID 1 and a TOSKEN with ID 3) in the background on
-# a pseudo-terminal, and runs the program with that pseudo-terminal listed
-# first among the serial ports (MAVREL_EXTRA_PORTS). The simulator is stopped
-# when the program exits. Extra arguments go to the program.
+# Installs what is needed, builds the program and the simulator (only those:
+# run-tests.sh builds the tests and benchmarks), starts the simulated
+# processor line (mavrel-sim: a MAVREL with ID 1 and a TOSKEN with ID 3) in
+# the background on a pseudo-terminal, and runs the program with that
+# pseudo-terminal listed first among the serial ports (MAVREL_EXTRA_PORTS).
+# The simulator is stopped when the program exits. Extra arguments go to the
+# program.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 mavrel_install_packages
 cd "$MAVREL_ROOT"
-mavrel_build build
+mavrel_build_targets build mavrel-gui mavrel-sim
 
 SIM=build/tools/sim/mavrel-sim
 GUI=build/src/mavrel-gui

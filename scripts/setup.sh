@@ -20,12 +20,26 @@ mavrel_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# mavrel_build DIR [cmake options...]
-mavrel_build() {
+# mavrel_configure DIR [cmake options...]
+mavrel_configure() {
     local dir=$1
     shift
     cmake -S "$MAVREL_ROOT" -B "$dir" "$@"
-    cmake --build "$dir" -j "$(nproc)"
+}
+
+# mavrel_build DIR [cmake options...]: configures and builds everything.
+mavrel_build() {
+    mavrel_configure "$@"
+    cmake --build "$1" -j "$(nproc)"
+}
+
+# mavrel_build_targets DIR TARGET...: configures and builds only the targets
+# named (and what they need).
+mavrel_build_targets() {
+    local dir=$1
+    shift
+    mavrel_configure "$dir"
+    cmake --build "$dir" -j "$(nproc)" --target "$@"
 }
 
 MAVREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
