@@ -1,0 +1,370 @@
+// What a new user sees first, on the program as it starts (style sheet
+// applied): one font whatever the machine has installed, every menu title in
+// the bar, captions that fit their widgets, the device buttons' colours, the
+// port path in comshow elided in the middle. The rendered main window, gain
+// view and about box go to the build folder's test output.
+
+#include "testmain.h"
+
+#include "app/dialogabout.h"
+#include "app/elidedlabel.h"
+#include "app/fonts.h"
+#include "app/formchtool.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "device/appstate.h"
+#include "serial/dialogcom.h"
+#include "views/gaindelay/formgain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+// Pixels of `image` inside `area` within `tolerance` of `colour` in every
+// channel.
+int pixelsnear(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 12)
+{
+    int count = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= tolerance &&
+                std::abs(c.green() - colour.green()) <= tolerance &&
+                std::abs(c.blue() - colour.blue()) <= tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The rectangle a widget's caption is drawn in.
+QRect captionarea(QWidget *w)
+{
+    if (auto *button = qobject_cast<QPushButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    auto *label = qobject_cast<QLabel *>(w);
+    return label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+}
+
+QString family(const QString &requested)
+{
+    QFont font(requested);
+    return QFontInfo(font).family();
+}
+
+// The family a requested one shows in: itself where it is installed, else
+// the stand-in.
+QString expectedfamily(const QString &requested)
+{
+    return QFontDatabase::families().contains(requested) ? requested : standinfamily();
+}
+} // namespace
+
+class TestAppearance : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<ProgramObjects> objects;
+
+    MainWindow &window() const { return objects->mainwindow(); }
+    template <typename T> T *child(const QObject *parent, const char *name) const
+    {
+        return mavreltest::requirechild<T>(parent, name);
+    }
+    QString outfile(const char *name) const
+    {
+        return QDir(mavreltest::outputDir()).filePath(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        mavreltest::failOnWarnings();
+        objects = std::make_unique<ProgramObjects>();
+        objects->centre();
+        objects->applystyle();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
+    void cleanupTestCase() { objects.reset(); }
+    void init() { mavreltest::failOnWarnings(); }
+
+    void namedFamiliesResolveToTheStandIn_data()
+    {
+        QTest::addColumn<QString>("requested");
+        QTest::newRow("Arial") << QStringLiteral("Arial");
+        QTest::newRow("SimSun") << QStringLiteral("宋体");
+    }
+    void namedFamiliesResolveToTheStandIn()
+    {
+        QFETCH(QString, requested);
+        QVERIFY2(QFontDatabase::families().contains(standinfamily()),
+                 "Liberation Sans is not installed (scripts/setup.sh installs it)");
+        QCOMPARE(family(requested), expectedfamily(requested));
+        // The default family, used by the widgets that name none, is Arial.
+        QCOMPARE(QFontInfo(QApplication::font()).family(), expectedfamily(QStringLiteral("Arial")));
+        QCOMPARE(
+            QFontInfo(child<QPushButton>(window().formchtool(), "btnleftmvl")->font()).family(),
+            expectedfamily(QStringLiteral("宋体")));
+    }
+
+    void menusShowInTheBar()
+    {
+        auto *bar = child<QMenuBar>(&window(), "menuBar");
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->height() <= 28);
+        // Nothing folds into the extension button.
+        auto *extension = child<QToolButton>(bar, "qt_menubar_ext_button");
+        QVERIFY(!extension->isVisible());
+        const QList<QAction *> menus = bar->actions();
+        QCOMPARE(menus.size(), 5);
+        const QImage shot = bar->grab().toImage();
+        shot.save(outfile("appearance-menubar.png"));
+        for (QAction *menu : menus) {
+            const QRect area = bar->actionGeometry(menu);
+            QVERIFY2(area.isValid() && bar->rect().contains(area),
+                     qPrintable(QStringLiteral("\"%1\" at %2,%3 %4x%5 in a bar of %6x%7")
+                                    .arg(menu->text())
+                                    .arg(area.x())
+                                    .arg(area.y())
+                                    .arg(area.width())
+                                    .arg(area.height())
+                                    .arg(bar->width())
+                                    .arg(bar->height())));
+            // Titles are written in white on the bar's image.
+            if (!menu->text().trimmed().isEmpty())
+                QVERIFY2(pixelsnear(shot, area, Qt::white, 40) >= 10, qPrintable(menu->text()));
+        }
+    }
+
+    void captionsFit_data()
+    {
+        // Where the caption lives, and the texts it shows at run time.
+        using Find = std::function<QWidget *(TestAppearance *)>;
+        QTest::addColumn<Find>("find");
+        QTest::addColumn<QString>("text");
+        const auto main = [](const char *name) {
+            return Find(
+                [name](TestAppearance *t) { return t->child<QWidget>(&t->window(), name); });
+        };
+        const auto about = [](const char *name) {
+            return Find([name](TestAppearance *) {
+                return mavreltest::requirechild<QWidget>(aboutdlg(), name);
+            });
+        };
+        const auto com = [](const char *name) {
+            return Find([name](TestAppearance *) {
+                return mavreltest::requirechild<QWidget>(comdlg(), name);
+            });
+        };
+        for (const char *text :
+             {"DisConnect", "Disconnect", "Can't Open", "Load Data...", "Online...", "COM3:OK"})
+            QTest::addRow("comshow %s", text) << main("comshow") << QString::fromLatin1(text);
+        // The widest captions of each model; IDs are two hexadecimal digits.
+        for (const char *text : {"MAVREL:01", "MAVREL:20", "TOSKEN:1f", "BRIMOL:0a"}) {
+            QTest::addRow("device button %s", text)
+                << main("btnleftmvl") << QString::fromLatin1(text);
+            QTest::addRow("device button 13 %s", text)
+                << main("btnleftmvl_11") << QString::fromLatin1(text);
+        }
+        QTest::newRow("about models") << about("label") << "Apply Model: MAVREL TOSKEN BRIMOL";
+        QTest::newRow("about version") << about("label_5") << "Version:1.0";
+        QTest::newRow("about maker") << about("label_logo") << "TARVELCOMBRIX";
+        QTest::newRow("about build") << about("label_4") << "Build:2014-06-28";
+        QTest::newRow("about revision") << about("label_7") << "rev: 130510001";
+        // The gain view's scales, first and last strip.
+        const char *gainscale[][2] = {
+            {"label", "+12"},     {"label_2", "+6"},    {"label_90", "-6"},   {"label_4", "-12"},
+            {"label_3", "-24"},   {"label_157", "-36"}, {"label_5", "-40"},   {"label_148", "+12"},
+            {"label_144", "-40"}, {"label_6", "+20"},   {"label_7", "+10"},   {"label_8", "0"},
+            {"label_9", "-10"},   {"label_11", "-40"},  {"label_149", "+20"}, {"label_154", "-40"}};
+        for (const auto &row : gainscale) {
+            QTest::addRow("gain scale %s %s", row[0], row[1])
+                << Find([name = row[0]](TestAppearance *t) {
+                       return t->child<QWidget>(t->window().formgain(), name);
+                   })
+                << QString::fromLatin1(row[1]);
+        }
+        QTest::newRow("com port") << com("label") << "Port:";
+        QTest::newRow("com baud rate") << com("label_2") << "BaudRate:";
+        QTest::newRow("com parity") << com("label_3") << "Parity:";
+        QTest::newRow("com data bits") << com("label_4") << "DataBits:";
+        QTest::newRow("com stop bits") << com("label_5") << "StopBits:";
+        QTest::newRow("com MAVREL") << com("label_9") << "MAVREL";
+        QTest::newRow("com TOSKEN") << com("label_10") << "TOSKEN";
+        QTest::newRow("com BRIMOL") << com("label_11") << "BRIMOL";
+        QTest::newRow("com find") << com("m_btn_open") << "Find com";
+        QTest::newRow("com close") << com("m_btn_close") << "CloseCom";
+        QTest::newRow("com exit") << com("pushButton_exit") << "EXIT";
+    }
+    void captionsFit()
+    {
+        using Find = std::function<QWidget *(TestAppearance *)>;
+        QFETCH(Find, find);
+        QFETCH(QString, text);
+        QWidget *w = find(this);
+        // Fonts and style come from the window the widget is shown in.
+        w->ensurePolished();
+        const int advance = w->fontMetrics().horizontalAdvance(text);
+        const QRect area = captionarea(w);
+        QVERIFY2(advance <= area.width(),
+                 qPrintable(QStringLiteral("\"%1\" is %2 px wide in %3 px of %4 (%5 %6 pt)")
+                                .arg(text)
+                                .arg(advance)
+                                .arg(area.width())
+                                .arg(w->objectName())
+                                .arg(QFontInfo(w->font()).family())
+                                .arg(w->font().pointSizeF())));
+    }
+
+    void deviceButtonColours()
+    {
+        // A device that answered on the line is shown in rgb(0,200,200), one
+        // that did not in rgb(200,200,200), in every state of the button.
+        AppState *state = appstate();
+        FormChTool *column = window().formchtool();
+        state->btnused[0] = 1;
+        state->btnonline[0] = 1;
+        state->setbtncaption(0, QStringLiteral("MAVREL:01"));
+        state->btnused[1] = 1;
+        state->btnonline[1] = 0;
+        state->setbtncaption(1, QStringLiteral("TOSKEN:03"));
+        emit window().updateguibtns(34);
+        QPushButton *online = column->button(0);
+        QPushButton *offline = column->button(1);
+        QVERIFY(online->isVisible() && offline->isVisible());
+        const QColor cyan(0, 200, 200), grey(200, 200, 200);
+        for (bool checked : {false, true}) {
+            online->setChecked(checked);
+            const QImage on = online->grab().toImage();
+            const QImage off = offline->grab().toImage();
+            if (checked)
+                on.save(outfile("appearance-devicebutton-checked.png"));
+            // Text pixels in the caption colour, none in the other.
+            QVERIFY2(pixelsnear(on, on.rect(), cyan, 6) >= 15, checked ? "checked" : "unchecked");
+            QCOMPARE(pixelsnear(on, on.rect(), grey, 6), 0);
+            QVERIFY(pixelsnear(off, off.rect(), grey, 6) >= 15);
+            QCOMPARE(pixelsnear(off, off.rect(), cyan, 6), 0);
+        }
+    }
+
+    void comshowElidesLongPortPaths()
+    {
+        auto *label = child<ElidedLabel>(&window(), "comshow");
+        const QString path =
+            QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A5028-if00");
+        const QString shown = path + QStringLiteral(":OK");
+        label->setText(shown);
+        QCOMPARE(label->text(), shown); // the text itself is kept whole
+        QVERIFY(label->iselided());
+        const QString drawn = label->displayedtext();
+        QVERIFY2(drawn.startsWith(QStringLiteral("/dev")) && drawn.endsWith(QStringLiteral(":OK")),
+                 qPrintable(drawn));
+        QVERIFY(label->fontMetrics().horizontalAdvance(drawn) <= label->contentsRect().width());
+        label->grab().save(outfile("appearance-comshow-long.png"));
+
+        // The whole text shows as tool tip while it is elided, and none
+        // while it fits.
+        const QPoint centre = label->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, label->mapToGlobal(centre));
+        // The offscreen platform cannot raise the tip's window.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QApplication::sendEvent(label, &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), shown);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        label->setText(QStringLiteral("DisConnect"));
+        QVERIFY(!label->iselided());
+        QCOMPARE(label->displayedtext(), QStringLiteral("DisConnect"));
+        QApplication::sendEvent(label, &help);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    void gainFadersFitTheirSliders()
+    {
+        // The fader cap is drawn inside the slider: its image leaves clear
+        // the columns that the slider cuts off.
+        auto *slider = child<QSlider>(window().formgain(), "vlSliderGain");
+        slider->ensurePolished();
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Vertical;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        option.subControls = QStyle::SC_All;
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                             QStyle::SC_SliderHandle, slider);
+        for (const char *name : {":/gain/skin/gain04.png", ":/gain/skin/gain-04.png"}) {
+            const QImage cap{QString::fromLatin1(name)};
+            QVERIFY(!cap.isNull());
+            int right = -1;
+            for (int x = 0; x < cap.width(); ++x) {
+                for (int y = 0; y < cap.height(); ++y)
+                    if (qAlpha(cap.pixel(x, y)) > 0)
+                        right = x;
+            }
+            QVERIFY2(right >= handle.width() - 2 && right < handle.width(),
+                     qPrintable(QStringLiteral("%1: last painted column %2, handle %3 wide")
+                                    .arg(QLatin1String(name))
+                                    .arg(right)
+                                    .arg(handle.width())));
+        }
+        // The "0" of the zero key is a readable glyph, not a speck.
+        const QImage key(QStringLiteral(":/gain/skin/Gain-06.png"));
+        QRect ink;
+        for (int y = 0; y < key.height(); ++y) {
+            for (int x = 0; x < key.width(); ++x) {
+                const QColor c = key.pixelColor(x, y);
+                if (c.alpha() > 0 && c.lightness() > 150)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(ink.height() >= 11 && ink.width() >= 7,
+                 qPrintable(QStringLiteral("glyph %1x%2").arg(ink.width()).arg(ink.height())));
+    }
+
+    void renderedViews()
+    {
+        // The overview with two device buttons, the gain view, the about box.
+        QVERIFY(window().grab().save(outfile("appearance-mainwindow.png")));
+        child<QPushButton>(&window(), "pushButton_2")->click();
+        QCOMPARE(child<QMdiArea>(&window(), "mdiArea")->activeSubWindow(),
+                 appstate()->subwindows[ViewGain].data());
+        QVERIFY(window().grab().save(outfile("appearance-gainview.png")));
+        child<QPushButton>(&window(), "pushButton")->click();
+
+        QDialog *about = aboutdlg();
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(about->grab().save(outfile("appearance-about.png")));
+        about->hide();
+    }
+};
+
+MAVREL_TEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"
