@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "device/appstate.h"
+#include "programs/formsetview.h"
 #include "serial/dialogcom.h"
 #include "views/gaindelay/formgain.h"
 
@@ -205,6 +206,25 @@ private slots:
             QTest::addRow("gain scale %s %s", row[0], row[1])
                 << Find([name = row[0]](TestAppearance *t) {
                        return t->child<QWidget>(t->window().formgain(), name);
+                   })
+                << QString::fromLatin1(row[1]);
+        }
+        const char *setview[][2] = {{"Type", "Device Type:"},
+                                    {"label_id", "Device ID:"},
+                                    {"status", "Connect Status:"},
+                                    {"label_id_2", "Program Number:"},
+                                    {"Currentdata", "Current Data:"},
+                                    {"promam_name", "Program Name:"},
+                                    {"lock", "Device Lock:"},
+                                    {"copy", "Set Copy:"},
+                                    {"link", "Set link:"},
+                                    {"btnconnect", "No Device"},
+                                    {"btnconnect", "   Connect"},
+                                    {"btnconnect", "Disconnect"}};
+        for (const auto &row : setview) {
+            QTest::addRow("set view %s %s", row[0], row[1])
+                << Find([name = row[0]](TestAppearance *t) {
+                       return t->child<QWidget>(t->window().formsetview(), name);
                    })
                 << QString::fromLatin1(row[1]);
         }

@@ -2712,11 +2712,13 @@ private slots:
         QVERIFY(message->toPlainText().isEmpty());
         QVERIFY(message->styleSheet().isEmpty());
 
-        // Captions: white, 13 bold; Type with a white palette.
+        // Captions: white, 13 bold (the two longest 11, so that they fit in
+        // Arial's widths); Type with a white palette.
         for (const char *name : {"Type", "label_id", "status", "label_id_2", "Currentdata",
                                  "promam_name", "lock", "copy", "link"}) {
             QCOMPARE(w(name)->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
-            QCOMPARE(w(name)->font().pointSize(), 13);
+            const bool longest = !qstrcmp(name, "status") || !qstrcmp(name, "label_id_2");
+            QCOMPARE(w(name)->font().pointSize(), longest ? 11 : 13);
             QVERIFY2(w(name)->font().bold(), name);
         }
         for (const char *name :
