@@ -67,17 +67,20 @@ void FormChTool::selectslot(int slot)
         keepcurrentcheck();
         return;
     }
+    // The pair read from the caption is only asked for: startgui makes that
+    // device current, store, model code and ID at once, when no refill is in
+    // progress any more.
     const QString text = m_buttons[static_cast<size_t>(slot)]->text();
     const QString key = text.mid(2, 3);
+    std::uint8_t model = state->askedmodel();
     for (const ModelInfo *m : allmodels()) {
         if (key == QString::fromLatin1(m->name).mid(2, 3)) {
-            state->curmodel = m->modelcode;
+            model = m->modelcode;
             break;
         }
     }
     const QByteArray id = hextobytes(text.right(2));
-    if (!id.isEmpty())
-        state->curid = static_cast<std::uint8_t>(id.at(0));
+    state->askfordevice(model, id.isEmpty() ? state->curid : static_cast<std::uint8_t>(id.at(0)));
     emit startgui();
 }
 

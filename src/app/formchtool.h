@@ -60,8 +60,8 @@ private slots:
     void on_btnleftmvl_11_clicked();
 
 private:
-    // Takes the model code and device ID from the button's caption and emits
-    // startgui().
+    // Takes the model code and device ID from the button's caption, asks the
+    // AppState for that device and emits startgui().
     void selectslot(int slot);
     // Puts the check mark back on the current device's button (none when no
     // button shows it).

@@ -34,15 +34,6 @@ struct BusyCursor {
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
-// The application's busy flag for the length of one file operation: no
-// search, connect or other file operation starts meanwhile.
-struct BusyOperation {
-    BusyOperation() { appstate()->busy = true; }
-    ~BusyOperation() { appstate()->busy = false; }
-    BusyOperation(const BusyOperation &) = delete;
-    BusyOperation &operator=(const BusyOperation &) = delete;
-};
-
 } // namespace
 
 FormToolButton::FormToolButton(QWidget *parent) : QWidget(parent), ui(new Ui::FormToolButton)
@@ -150,7 +141,7 @@ void FormToolButton::on_Save_Button_clicked()
 {
     if (appstate()->busy)
         return;
-    const BusyOperation operation;
+    const BusyScope operation; // no other operation, click or edit meanwhile
     if (!anydevicebutton()) {
         userdialogs().warn(this, QStringLiteral("Save File"),
                            QStringLiteral("please select type first"));
@@ -226,7 +217,7 @@ void FormToolButton::on_Down_Button_clicked()
 {
     if (appstate()->busy)
         return;
-    const BusyOperation operation;
+    const BusyScope operation; // no other operation, click or edit meanwhile
     if (!anydevicebutton()) {
         userdialogs().warn(this, QStringLiteral("Read File"),
                            QStringLiteral("please select type first"));

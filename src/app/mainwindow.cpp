@@ -204,16 +204,22 @@ void MainWindow::startguionce()
     // on before another one becomes current.
     SendBatch::handoverall();
     AppState *state = appstate();
-    state->gainrefresh = true;
-    state->delayrefresh = true;
-    state->geqrefresh = true;
-    state->peqrefresh = true;
-    state->limitrefresh = true;
+    // Every view's guard stands until all refills have run; what the guards
+    // hold back meanwhile goes out, to its own device, when they fall.
+    const RefreshHold holds[] = {RefreshHold(RefreshGain), RefreshHold(RefreshDelay),
+                                 RefreshHold(RefreshGeq), RefreshHold(RefreshPeq),
+                                 RefreshHold(RefreshLimit)};
+    Q_UNUSED(holds);
 
-    // A pair that names no registered device (nothing selected yet) keeps
-    // the current store: the views always work on a valid one.
-    if (DeviceData *d = finddevicedata(state->curmodel, state->curid))
-        state->curdevice = d;
+    // The device a button asked for becomes current: store, model code and ID
+    // together. A pair that names no registered device keeps the current
+    // one: the views always work on a valid store.
+    std::uint8_t model = 0;
+    std::uint8_t id = 0;
+    if (state->takeaskeddevice(model, id)) {
+        if (DeviceData *d = finddevicedata(model, id))
+            state->setcurrent(d);
+    }
 
     refreshonlinestatus();
     emit updatesetview();
@@ -231,12 +237,6 @@ void MainWindow::startguionce()
         emit updatepeqview(guitype);
         emit updatelimitview(guitype);
     }
-
-    state->gainrefresh = false;
-    state->delayrefresh = false;
-    state->geqrefresh = false;
-    state->peqrefresh = false;
-    state->limitrefresh = false;
 }
 
 MainWindow::byte &MainWindow::nextid(byte modelcode)

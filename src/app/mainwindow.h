@@ -70,9 +70,9 @@ signals:
     void updatepeqlock();
 
 public slots:
-    // Makes the device of the AppState's model code and ID current and tells
-    // every view to refill itself. A pair that names no registered device
-    // leaves the current store as it is.
+    // Makes the device that a device button asked for current (see
+    // AppState::askfordevice) and tells every view to refill itself. A pair
+    // that names no registered device leaves the current device as it is.
     void startgui();
     void finddevice();
     void findcomok(byte guitype, byte guitypeid);

@@ -2,10 +2,10 @@
 // processors, the serial switch, connecting and disconnecting the current
 // processor with the reading of its running program, and the connect reply.
 //
-// Every wait here runs the event loop, so the user can act meanwhile. One
-// busy flag (AppState::busy) makes a second search, connect or switch, and a
-// device click, do nothing while one of these runs; the operation keeps the
-// DeviceData it started on.
+// Every wait here runs the event loop, so the user can act meanwhile. The
+// busy state (AppState::busy, held by a BusyScope) makes a second search,
+// connect or switch, a device click and every edit in the views do nothing
+// while one of these runs; the operation keeps the DeviceData it started on.
 
 #include "app/formchtool.h"
 #include "app/mainwindow.h"
@@ -51,19 +51,6 @@ public:
 
 private:
     bool m_on = true;
-};
-
-// Sets the busy flag for its lifetime.
-class BusyFlag
-{
-public:
-    explicit BusyFlag(AppState *state) : m_state(state) { m_state->busy = true; }
-    ~BusyFlag() { m_state->busy = false; }
-    BusyFlag(const BusyFlag &) = delete;
-    BusyFlag &operator=(const BusyFlag &) = delete;
-
-private:
-    AppState *m_state;
 };
 
 bool allblocks(const DeviceData &d)
@@ -152,7 +139,7 @@ void MainWindow::finddevice()
     CComCtrl *ctrl = comctrl();
     if (state->busy || !ctrl)
         return;
-    BusyFlag busy(state);
+    const BusyScope busy;
 
     DialogCom::rescancom();
     if (portisopen()) {
@@ -267,14 +254,14 @@ void MainWindow::connectdevice()
 {
     AppState *state = appstate();
     DeviceData *d = state->curdevice;
-    if (state->busy || !d || state->curid == 0 || d->deviceid == 0)
+    if (state->busy || !d || d->deviceid == 0)
         return;
-    BusyFlag busy(state);
+    const BusyScope busy;
     m_opdevice = d;
 
     if (d->online) {
         d->programlistvalid = 0;
-        senddisconnect();
+        senddisconnect(*d);
         // The 0x03 reply marks the device offline; without it, mark it here.
         for (int i = 0; i < kReplyPolls && d->online; ++i)
             waitms(kReplyPollMs);
@@ -288,12 +275,12 @@ void MainWindow::connectdevice()
         return;
     }
 
-    sendconnect();
+    sendconnect(*d);
     d->connectack = 0;
     for (int i = 0; i < kReplyPolls && !d->connectack; ++i)
         waitms(kReplyPollMs);
     if (!d->connectack) {
-        senddisconnect();
+        senddisconnect(*d);
         m_opdevice = nullptr;
         return;
     }
@@ -305,11 +292,11 @@ void MainWindow::connectdevice()
 
     d->blockreceived.fill(0);
     for (int b = 0; b < kBlockCount; ++b) {
-        sendreadcurblock(b);
+        sendreadcurblock(*d, b);
         waitms(kBlockWaitMs);
     }
     for (int i = 0; i < kBlockRetries && !allblocks(*d); ++i) {
-        sendreadcurblock(firstmissingblock(*d));
+        sendreadcurblock(*d, firstmissingblock(*d));
         waitms(kBlockWaitMs);
     }
 
@@ -361,7 +348,7 @@ void MainWindow::connectok(const QString &strdata)
         d->curprogram = at(5);
     d->connectack = 1;
     refreshonlinestatus();
-    findcomok(state->curmodel, state->curid);
+    findcomok(d->modelcode, d->deviceid);
     emit updatesetview();
     emit updatemainlock();
     emit updategainlock();

@@ -54,7 +54,7 @@ AppState::~AppState()
 void AppState::initsubwindows()
 {
     maximise = true;
-    curdevice = makeunlisteddevicedata();
+    setcurrent(makeunlisteddevicedata());
 
     if (QMdiSubWindow *w = subwindows[ViewMain]) {
         w->setWindowState(Qt::WindowMaximized);
@@ -74,6 +74,124 @@ void AppState::initsubwindows()
     }
     gainrequest = delayrequest = geqrequest = peqrequest = limitrequest = 0;
     peqchannel = geqchannel = 0;
+}
+
+void AppState::setcurrent(DeviceData *device)
+{
+    m_curdevice = device;
+    if (device) {
+        m_curmodel = device->modelcode;
+        m_curid = device->deviceid;
+    }
+}
+
+void AppState::askfordevice(std::uint8_t model, std::uint8_t id)
+{
+    m_asked = true;
+    m_askedmodel = model;
+    m_askedid = id;
+}
+
+std::uint8_t AppState::askedmodel() const
+{
+    return m_asked ? m_askedmodel : m_curmodel;
+}
+
+bool AppState::takeaskeddevice(std::uint8_t &model, std::uint8_t &id)
+{
+    if (!m_asked)
+        return false;
+    m_asked = false;
+    model = m_askedmodel;
+    id = m_askedid;
+    return true;
+}
+
+void AppState::holdbusy()
+{
+    if (m_busyholds++ > 0)
+        return;
+    m_busy = true;
+    const auto watchers = m_busywatchers; // a watcher may add or remove others
+    for (const auto &w : watchers)
+        w.second(true);
+}
+
+void AppState::releasebusy()
+{
+    if (m_busyholds <= 0 || --m_busyholds > 0)
+        return;
+    m_busy = false;
+    const auto watchers = m_busywatchers;
+    for (const auto &w : watchers)
+        w.second(false);
+}
+
+int AppState::addbusywatcher(BusyWatcher watcher)
+{
+    const int id = m_nextwatcher++;
+    m_busywatchers.emplace_back(id, std::move(watcher));
+    return id;
+}
+
+void AppState::removebusywatcher(int id)
+{
+    m_busywatchers.erase(std::remove_if(m_busywatchers.begin(), m_busywatchers.end(),
+                                        [id](const auto &w) { return w.first == id; }),
+                         m_busywatchers.end());
+}
+
+bool AppState::refreshing(RefreshGuard guard) const
+{
+    return guard >= 0 && guard < RefreshGuardCount && m_refreshholds[size_t(guard)] > 0;
+}
+
+void AppState::holdrefresh(RefreshGuard guard)
+{
+    if (guard >= 0 && guard < RefreshGuardCount)
+        ++m_refreshholds[size_t(guard)];
+}
+
+void AppState::releaserefresh(RefreshGuard guard)
+{
+    if (guard < 0 || guard >= RefreshGuardCount || m_refreshholds[size_t(guard)] <= 0)
+        return;
+    if (--m_refreshholds[size_t(guard)] == 0)
+        sendheld(guard);
+}
+
+void AppState::holdback(RefreshGuard guard, const HeldSend &send)
+{
+    if (guard < 0 || guard >= RefreshGuardCount || !send.send || !send.device)
+        return;
+    std::vector<HeldSend> &list = m_heldback[size_t(guard)];
+    // The same item held twice goes out once, with the value it has then.
+    list.erase(std::remove(list.begin(), list.end(), send), list.end());
+    list.push_back(send);
+}
+
+void AppState::sendheld(RefreshGuard guard)
+{
+    // Take the list first: a sender may wait, and what is held meanwhile
+    // waits for the next release.
+    std::vector<HeldSend> list;
+    list.swap(m_heldback[size_t(guard)]);
+    for (const HeldSend &s : list)
+        s.send(*s.device, s.first, s.second);
+}
+
+void AppState::sendheldback()
+{
+    for (int g = 0; g < RefreshGuardCount; ++g)
+        sendheld(RefreshGuard(g));
+}
+
+int AppState::heldbackcount() const
+{
+    int n = 0;
+    for (const auto &list : m_heldback)
+        n += int(list.size());
+    return n;
 }
 
 void AppState::setbtncaption(int slot, const QString &text)
@@ -179,6 +297,30 @@ AppState *appstate()
 void setappstate(AppState *state)
 {
     g_appstate = state;
+}
+
+BusyScope::BusyScope() : m_state(appstate())
+{
+    if (m_state)
+        m_state->holdbusy();
+}
+
+BusyScope::~BusyScope()
+{
+    if (m_state && m_state == appstate())
+        m_state->releasebusy();
+}
+
+RefreshHold::RefreshHold(RefreshGuard guard) : m_state(appstate()), m_guard(guard)
+{
+    if (m_state)
+        m_state->holdrefresh(guard);
+}
+
+RefreshHold::~RefreshHold()
+{
+    if (m_state && m_state == appstate())
+        m_state->releaserefresh(m_guard);
 }
 
 void waitms(int ms)

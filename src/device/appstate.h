@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class DeviceData;
 
@@ -28,6 +30,30 @@ enum ViewSlot {
     ViewSlotCount = 8
 };
 
+// The refresh guards, one per editing view: held while that view fills its
+// controls from the store (and by startgui around all refills).
+enum RefreshGuard {
+    RefreshGain = 0,
+    RefreshDelay,
+    RefreshGeq,
+    RefreshPeq,
+    RefreshLimit,
+    RefreshGuardCount
+};
+
+// A send that a refresh guard held back: the unguarded sender, the device
+// it was made on and its arguments. Two equal ones go out once.
+struct HeldSend {
+    void (*send)(DeviceData &device, int first, int second) = nullptr;
+    DeviceData *device = nullptr;
+    int first = 0;
+    int second = 0;
+    bool operator==(const HeldSend &o) const
+    {
+        return send == o.send && device == o.device && first == o.first && second == o.second;
+    }
+};
+
 class AppState
 {
 public:
@@ -44,17 +70,46 @@ public:
     bool inputslinked = false;  // some input link mask differs from its own bit
     bool outputslinked = false; // DeviceData::outputslinked() of the current device
     bool meterpolling = false;  // set while the gain view is the view last raised
-    // Set while a search, connect or file operation runs; further ones, and
-    // device clicks, are ignored meanwhile.
-    bool busy = false;
 
-    // Refresh guards: set while a view fills its controls from the store; the
-    // view's serializer sends nothing while its guard is set.
-    bool gainrefresh = false;
-    bool delayrefresh = false;
-    bool geqrefresh = false;
-    bool peqrefresh = false;
-    bool limitrefresh = false;
+    // --- The current device. Store, model code and ID change together, only
+    // through setcurrent(); the three read as fields.
+    DeviceData *const &curdevice = m_curdevice; // the selected processor's store (not owned)
+    const std::uint8_t &curmodel = m_curmodel;  // its model code
+    const std::uint8_t &curid = m_curid;        // its device ID; 0 none
+    // Makes `device` current: its store, model code and ID.
+    void setcurrent(DeviceData *device);
+    // A device button asks for another device; startgui makes it current
+    // (when it is registered) after the refills in progress have ended.
+    void askfordevice(std::uint8_t model, std::uint8_t id);
+    // The model code of the device asked for last, else the current one.
+    std::uint8_t askedmodel() const;
+    // Takes the pending request, if any.
+    bool takeaskeddevice(std::uint8_t &model, std::uint8_t &id);
+
+    // --- Busy: held while an operation that waits for replies runs (search,
+    // connect with its read, disconnect, file and program operations).
+    // Meanwhile no other such operation starts, device clicks are refused
+    // and the views take no edits. Holds nest (see BusyScope).
+    const bool &busy = m_busy;
+    void holdbusy();
+    void releasebusy();
+    // Called with true when busy begins and with false when it ends.
+    using BusyWatcher = std::function<void(bool busy)>;
+    int addbusywatcher(BusyWatcher watcher);
+    void removebusywatcher(int id);
+
+    // --- Refresh guards. Holds nest: a guard stands until its last holder
+    // releases it (see RefreshHold). A guarded serializer refuses to send
+    // while its guard stands and hands its send here instead; what was held
+    // back goes out, to the device it was made on, when the guard falls.
+    bool refreshing(RefreshGuard guard) const;
+    void holdrefresh(RefreshGuard guard);
+    void releaserefresh(RefreshGuard guard);
+    void holdback(RefreshGuard guard, const HeldSend &send);
+    // Sends everything held back, guards standing or not (before another
+    // device becomes current, and at close).
+    void sendheldback();
+    int heldbackcount() const;
 
     std::int32_t logoacks = 0;                    // logo replies counted since the last send
     std::array<std::uint8_t, 1000> logobitmap{};  // 11 slices of 48 bytes in the first 528
@@ -62,17 +117,12 @@ public:
 
     QString payload; // scratch hex payload text of the serializers
 
-    DeviceData *curdevice = nullptr; // the store of the selected processor (not owned)
-
     // The view sub-windows (children of the main window's document area); a
     // window Qt has deleted reads as null.
     std::array<QPointer<QMdiSubWindow>, ViewSlotCount> subwindows;
 
     std::array<std::uint8_t, kButtonSlotCount> btnused{};   // 1: slot holds a device
     std::array<std::uint8_t, kButtonSlotCount> btnonline{}; // 1: device answered the search
-
-    std::uint8_t curmodel = kModelMavrel; // model code of the selected processor
-    std::uint8_t curid = 0;               // device ID of the selected processor; 0 none
 
     std::array<float, kChannelCount> gaindb{}; // gain in dB as last set on the gain view
     std::int32_t peqchannel = 0;               // channel 0..11 of the parametric-EQ view
@@ -120,8 +170,51 @@ public:
 
 private:
     void raiseview(ViewSlot slot, bool detail, bool polling);
+    void sendheld(RefreshGuard guard);
 
     std::array<QString, kButtonSlotCount> m_captions;
+
+    DeviceData *m_curdevice = nullptr;
+    std::uint8_t m_curmodel = kModelMavrel;
+    std::uint8_t m_curid = 0;
+    bool m_asked = false;
+    std::uint8_t m_askedmodel = kModelMavrel;
+    std::uint8_t m_askedid = 0;
+
+    bool m_busy = false;
+    int m_busyholds = 0;
+    int m_nextwatcher = 1;
+    std::vector<std::pair<int, BusyWatcher>> m_busywatchers;
+
+    std::array<int, RefreshGuardCount> m_refreshholds{};
+    std::array<std::vector<HeldSend>, RefreshGuardCount> m_heldback;
+};
+
+// Holds the process-wide busy state for its lifetime.
+class BusyScope
+{
+public:
+    BusyScope();
+    ~BusyScope();
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    AppState *m_state;
+};
+
+// Holds one refresh guard of the process-wide AppState for its lifetime.
+class RefreshHold
+{
+public:
+    explicit RefreshHold(RefreshGuard guard);
+    ~RefreshHold();
+    RefreshHold(const RefreshHold &) = delete;
+    RefreshHold &operator=(const RefreshHold &) = delete;
+
+private:
+    AppState *m_state;
+    RefreshGuard m_guard;
 };
 
 // The process-wide AppState (created in main), or nullptr.

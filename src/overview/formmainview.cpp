@@ -293,7 +293,7 @@ void FormMainView::muteclicked(int channel)
     const std::uint8_t mute = g.mute;
     showmute(channel);
     waitms(50);
-    sendgainmute(channel);
+    sendgainmute(*d, channel);
 
     // Linked channels follow in the store only; the processor links them.
     const bool input = isinput(channel);
@@ -342,7 +342,7 @@ void FormMainView::routeclicked(int input, int output)
         flag = 0;
     }
     widgetdrawlines->repaint();
-    sendrouting(output + 1);
+    sendrouting(*d, output + 1);
 }
 
 void FormMainView::limitonclicked(int output)
@@ -353,7 +353,7 @@ void FormMainView::limitonclicked(int output)
         return;
     const std::uint8_t on = m_limiton[size_t(output)]->isChecked() ? 1 : 0;
     d->limiton[size_t(output)] = on;
-    sendoutlimiton(output);
+    sendoutlimiton(*d, output);
 
     const int channel = kInputCount + output;
     const std::uint8_t mask = d->linkmask[size_t(channel)];

@@ -35,7 +35,7 @@ bool isknownmodel(byte model)
     return modelinfo(model) != nullptr;
 }
 
-// The address the serializers use: the current model code and device ID.
+// The address of the selected processor: the current model code and device ID.
 bool iscurrentdevice(byte model, byte id)
 {
     const AppState *state = appstate();
@@ -104,10 +104,19 @@ void CComCtrl::sendframe(byte modelcode, byte deviceid, byte command, const QStr
                          FrameMode mode)
 {
     buildframe(modelcode, deviceid, command, payload);
+    if (command != CMD_FIND)
+        expectreplyfrom(modelcode, deviceid);
     const bool secret = issecret(command);
     sendhex(m_frametext, mode, secret);
     if (secret)
         scrubframe();
+}
+
+void CComCtrl::expectreplyfrom(byte modelcode, byte deviceid)
+{
+    m_expecting = true;
+    m_replymodel = modelcode;
+    m_replyid = deviceid;
 }
 
 QString CComCtrl::framechecksum(const QString &body)
@@ -178,8 +187,9 @@ void CComCtrl::parsereply(const QString &text)
     const byte id = byte(header.at(4));
     const byte code = byte(header.at(5));
 
-    // Only the addressed processor's replies count; a search answer may come
-    // from any processor, and a mute report goes to whichever device sent it.
+    // Only the replies of the processor the last request went to count; a
+    // search answer may come from any processor, and a mute report goes to
+    // whichever device sent it.
     if (code == CMD_FIND) {
         if (!isknownmodel(model) || id < 1 || id > 32)
             return;
@@ -195,7 +205,8 @@ void CComCtrl::parsereply(const QString &text)
             storeforsender(model, id, mutes);
         return;
     }
-    if (!iscurrentdevice(model, id))
+    // Without the application state there is no store for a reply to reach.
+    if (!appstate() || !m_expecting || model != m_replymodel || id != m_replyid)
         return;
 
     switch (code) {

@@ -33,8 +33,12 @@ public:
     void sendhexblock(const QString &frametext);
 
     // Parses one reply: its text from the start marker up to the last data
-    // byte (checksum and end marker already checked and cut off).
+    // byte (checksum and end marker already checked and cut off). A reply
+    // counts only when it comes from the device the last request went to
+    // (search answers and mute reports excepted).
     void parsereply(const QString &text);
+    // The device whose replies count: set by every frame sent but a probe.
+    void expectreplyfrom(byte modelcode, byte deviceid);
 
     // The serial port that this object owns for the whole run. Its received
     // chunks reach dataReceived through one connection made here.
@@ -104,6 +108,9 @@ private:
     ReplyFramer m_framer;
     bool m_portopen = false;
     bool m_devicefound = false;
+    bool m_expecting = false; // a request has gone out
+    byte m_replymodel = 0;    // its address
+    byte m_replyid = 0;
     int m_portindex = 0;
 };
 

@@ -17,46 +17,6 @@ std::vector<SendBatch *> &livebatches()
     return list;
 }
 
-// Makes `device` the current one (store, model code and ID) for the lifetime
-// of this object when the application state names another one, so that the
-// serializers send its data to its address.
-class CurrentDeviceScope
-{
-public:
-    CurrentDeviceScope(AppState *state, DeviceData *device)
-        : m_state(state), m_device(state->curdevice), m_model(state->curmodel), m_id(state->curid)
-    {
-        const bool registered =
-            finddevicedata(device->modelcode, device->deviceid) == device && device->deviceid != 0;
-        const bool otheraddress = registered && (state->curmodel != device->modelcode ||
-                                                 state->curid != device->deviceid);
-        m_swapped = device != state->curdevice || otheraddress;
-        if (!m_swapped)
-            return;
-        state->curdevice = device;
-        if (registered) {
-            state->curmodel = device->modelcode;
-            state->curid = device->deviceid;
-        }
-    }
-    ~CurrentDeviceScope()
-    {
-        if (!m_swapped)
-            return;
-        m_state->curdevice = m_device;
-        m_state->curmodel = m_model;
-        m_state->curid = m_id;
-    }
-    CurrentDeviceScope(const CurrentDeviceScope &) = delete;
-    CurrentDeviceScope &operator=(const CurrentDeviceScope &) = delete;
-
-private:
-    AppState *m_state;
-    DeviceData *m_device;
-    std::uint8_t m_model;
-    std::uint8_t m_id;
-    bool m_swapped = false;
-};
 } // namespace
 
 SendBatch::SendBatch(QWidget *page, Sender sender, int period, int burst)
@@ -107,12 +67,11 @@ void SendBatch::handover()
     DeviceData *device = m_device;
     m_device = nullptr;
     m_pending = 0;
-    AppState *state = appstate();
-    if (items.empty() || !state || !device || !m_sender)
+    if (items.empty() || !device || !m_sender)
         return;
-    CurrentDeviceScope scope(state, device);
+    // An offline device's set is simply dropped: its serializers send nothing.
     for (int item : items)
-        m_sender(item);
+        m_sender(*device, item);
 }
 
 void SendBatch::handoverall()
@@ -120,6 +79,9 @@ void SendBatch::handoverall()
     const std::vector<SendBatch *> list = livebatches();
     for (SendBatch *batch : list)
         batch->handover();
+    // And the sends that a refresh guard holds back, each to its own device.
+    if (AppState *state = appstate())
+        state->sendheldback();
 }
 
 bool SendBatch::eventFilter(QObject *watched, QEvent *event)

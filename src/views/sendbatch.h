@@ -6,14 +6,16 @@
 // A view counts each change with add(); on each tick of its 50 ms timer it
 // asks tick() whether a hand-over is due and, if so, calls handover(), which
 // sends every item of the set through the view's serializer, the item changed
-// last going last. The set and the count are emptied at every hand-over, also
-// when the serializer sends nothing (device offline, refresh guard set).
+// last going last, to the device the items were changed on (the sender gets
+// that DeviceData). The set and the count are emptied at every hand-over; an
+// item that a refresh guard holds back is kept by the AppState and goes out
+// when the guard falls; an offline device's items are dropped.
 //
 // So that no edit is lost or goes to the wrong processor, the set is also
 // handed over when the view's page is hidden or its sub-window stops being the
 // active one (the user switches view), and handoverall() hands over every
-// view's set (called before another device is made current). The items are
-// always sent from, and addressed to, the device they were changed on.
+// view's set and everything the refresh guards hold back (called before
+// another device is made current, and at close).
 
 #include <QMetaObject>
 #include <QObject>
@@ -30,7 +32,7 @@ class SendBatch : public QObject
 {
     Q_OBJECT
 public:
-    using Sender = std::function<void(int item)>;
+    using Sender = std::function<void(DeviceData &device, int item)>;
 
     // page: the view whose hiding or deactivation hands the set over (may be
     // nullptr). period: a hand-over is checked on every period-th tick.
@@ -53,7 +55,8 @@ public:
     const std::vector<int> &items() const { return m_items; }
     int ticks() const { return m_ticks; }
 
-    // Hands over the pending set of every live batch.
+    // Hands over the pending set of every live batch, then what the refresh
+    // guards hold back.
     static void handoverall();
 
 protected:

@@ -238,8 +238,8 @@ private slots:
         DeviceData *d = openandaddmavrel();
         QVERIFY(d);
         // Lock the processor first, so that the status carries something.
-        senddevicelock(0x81, QStringLiteral("3132333435363738"));
-        sendprojectlock(0x01, QStringLiteral("3132333435363738"), 300);
+        senddevicelock(*d, 0x81, QStringLiteral("3132333435363738"));
+        sendprojectlock(*d, 0x01, QStringLiteral("3132333435363738"), 300);
         QVERIFY(sim->waitForLogLines(4));
         waitms(200);
         fillworking(d);

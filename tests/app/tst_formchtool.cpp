@@ -102,8 +102,13 @@ private slots:
         QSignalSpy started(column.get(), &FormChTool::startgui);
         column->refreshguibtns(2);
         QVERIFY(column->button(1)->isChecked());
-        QCOMPARE(state->curmodel, std::uint8_t(22));
-        QCOMPARE(state->curid, std::uint8_t(31));
+        // The pair is asked for; startgui makes it current.
+        std::uint8_t model = 0;
+        std::uint8_t id = 0;
+        QVERIFY(state->takeaskeddevice(model, id));
+        QCOMPARE(model, std::uint8_t(22));
+        QCOMPARE(id, std::uint8_t(31));
+        QCOMPARE(state->curid, std::uint8_t(0));
         QCOMPARE(started.count(), 1);
         // A later rebuild without a number keeps the checked button.
         column->refreshguibtns(34);
@@ -119,8 +124,8 @@ private slots:
         QTest::newRow("MAVREL:1a") << "MAVREL:1a" << 24 << 26;
         QTest::newRow("TOSKEN:1f") << "TOSKEN:1f" << 22 << 31;
         QTest::newRow("BRIMOL:02") << "BRIMOL:02" << 20 << 2;
-        // No model name matches: the model code stays (it starts at 24 here,
-        // set to 20 first), the ID is still read.
+        // No model name matches: the model code stays that of the device
+        // asked for before (20 here), the ID is still read.
         QTest::newRow("unknown") << "XXXXXX:05" << 20 << 5;
     }
 
@@ -129,13 +134,19 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, model);
         QFETCH(int, id);
-        state->curmodel = 20;
+        state->askfordevice(20, 1);
         use(4, caption, false);
         column->refreshguibtns(34);
         QSignalSpy started(column.get(), &FormChTool::startgui);
         QTest::mouseClick(column->button(4), Qt::LeftButton);
-        QCOMPARE(int(state->curmodel), model);
-        QCOMPARE(int(state->curid), id);
+        std::uint8_t asked = 0;
+        std::uint8_t askedid = 0;
+        QVERIFY(state->takeaskeddevice(asked, askedid));
+        QCOMPARE(int(asked), model);
+        QCOMPARE(int(askedid), id);
+        // The click writes neither the current model code nor the ID.
+        QCOMPARE(int(state->curmodel), 24);
+        QCOMPARE(int(state->curid), 0);
         QCOMPARE(started.count(), 1);
         // Clicking the checked button again runs the selection again.
         QTest::mouseClick(column->button(4), Qt::LeftButton);

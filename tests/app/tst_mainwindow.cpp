@@ -217,8 +217,8 @@ private slots:
         QCOMPARE(child<QLabel>("comshow")->text(), QStringLiteral("Disconnect"));
         QCOMPARE(child<QPushButton>("btnonlinetype")->styleSheet(),
                  QStringLiteral("background-image:url(:/buttons/skin/aoutline.png);"));
-        QVERIFY(!state->gainrefresh && !state->delayrefresh && !state->geqrefresh &&
-                !state->peqrefresh && !state->limitrefresh);
+        for (int g = 0; g < RefreshGuardCount; ++g)
+            QVERIFY(!state->refreshing(RefreshGuard(g)));
 
         // Selecting the first MAVREL refills every view for that model.
         QTest::mouseClick(column->button(0), Qt::LeftButton);
@@ -256,15 +256,23 @@ private slots:
     {
         DeviceData *first = state->curdevice;
         QVERIFY(first);
-        state->curid = 0; // nothing selected yet
-        window->startgui();
+        window->startgui(); // nothing asked for
         QCOMPARE(state->curdevice, first);
 
-        QSignalSpy mainview(window.get(), &MainWindow::updatemainview);
-        state->curmodel = 7;
+        state->askfordevice(24, 0);
         window->startgui();
         QCOMPARE(state->curdevice, first);
-        QCOMPARE(mainview.count(), 0);
+        QCOMPARE(state->curid, std::uint8_t(0));
+
+        QSignalSpy mainview(window.get(), &MainWindow::updatemainview);
+        state->askfordevice(7, 1);
+        window->startgui();
+        QCOMPARE(state->curdevice, first);
+        QCOMPARE(state->curmodel, std::uint8_t(24));
+        QCOMPARE(state->curid, std::uint8_t(0));
+        // The views refill for the device that stays current.
+        QCOMPARE(mainview.count(), 1);
+        QCOMPARE(mainview.last().at(0).toInt(), 0);
     }
 
     void setViewButtonOffline()

@@ -89,9 +89,7 @@ private slots:
         state = std::make_unique<AppState>();
         setappstate(state.get());
         device = getdevicedata(24, 1);
-        state->curdevice = device;
-        state->curmodel = 24;
-        state->curid = 1;
+        state->setcurrent(device);
         state->btnused[0] = 1;
         toolbar = std::make_unique<FormToolButton>();
         dialogs = std::make_unique<ScriptedDialogs>();
@@ -325,7 +323,8 @@ private slots:
 
     void filterFollowsTheModelAndANameStays()
     {
-        state->curmodel = 22;
+        device = getdevicedata(22, 1);
+        state->setcurrent(device);
         answerNameDialog(QStringLiteral("NEWNAME"));
         click("Save_Button"); // save dialog cancelled: nothing queued
         const auto save = dialogs->of(ScriptedDialogs::Kind::SaveFile);

@@ -49,8 +49,7 @@ struct Line {
         }
         setcomlist({sim.portPath()});
         setcurrentcom(sim.portPath());
-        state.curmodel = 0x18;
-        state.curid = 1;
+        device.deviceid = 1; // MAVREL 1
         QObject::connect(&ctrl, &CComCtrl::loadcurprogramdata, &ctrl,
                          [this](const QString &data) { device.storeblock(data); });
         ok = opendevicecom(ctrl);
@@ -62,7 +61,7 @@ struct Line {
         setappstate(nullptr);
     }
 
-    void request(int block) { sendreadcurblock(block); }
+    void request(int block) { sendreadcurblock(device, block); }
 
     // The read of the running program as the connect does it.
     bool readprogram()

@@ -54,11 +54,92 @@ private slots:
         QCOMPARE(int(s.curmodel), 24);
         QCOMPARE(int(s.curid), 0);
         QVERIFY(s.payload.isEmpty());
-        QVERIFY(!s.gainrefresh && !s.delayrefresh && !s.geqrefresh && !s.peqrefresh &&
-                !s.limitrefresh);
+        for (int g = 0; g < RefreshGuardCount; ++g)
+            QVERIFY(!s.refreshing(RefreshGuard(g)));
+        QVERIFY(!s.busy);
         QVERIFY(!s.meterpolling && !s.inputslinked && !s.outputslinked);
         QCOMPARE(s.logoacks, 0);
         QCOMPARE(s.curdevice, nullptr);
+    }
+
+    void currentStoreModelAndIdChangeTogether()
+    {
+        AppState s;
+        DeviceData d;
+        d.modelcode = kModelTosken;
+        d.deviceid = 7;
+        s.setcurrent(&d);
+        QCOMPARE(s.curdevice, &d);
+        QCOMPARE(s.curmodel, kModelTosken);
+        QCOMPARE(s.curid, std::uint8_t(7));
+
+        // A device asked for changes nothing until it is taken.
+        QCOMPARE(s.askedmodel(), kModelTosken);
+        s.askfordevice(kModelBrimol, 2);
+        QCOMPARE(s.curdevice, &d);
+        QCOMPARE(s.curmodel, kModelTosken);
+        QCOMPARE(s.askedmodel(), kModelBrimol);
+        std::uint8_t model = 0;
+        std::uint8_t id = 0;
+        QVERIFY(s.takeaskeddevice(model, id));
+        QCOMPARE(model, kModelBrimol);
+        QCOMPARE(id, std::uint8_t(2));
+        QVERIFY(!s.takeaskeddevice(model, id));
+    }
+
+    void refreshGuardsNest()
+    {
+        AppState s;
+        DeviceData d;
+        QList<int> sent;
+        static QList<int> *log = nullptr;
+        log = &sent;
+        const auto record = [](DeviceData &, int first, int second) {
+            log->append(first * 10 + second);
+        };
+        {
+            const RefreshHold outer(RefreshGain);
+            {
+                const RefreshHold inner(RefreshGain);
+                s.holdback(RefreshGain, HeldSend{record, &d, 1, 2});
+                s.holdback(RefreshGain, HeldSend{record, &d, 3, 0});
+                s.holdback(RefreshGain, HeldSend{record, &d, 1, 2}); // once, now last
+            }
+            // The first release leaves the guard standing.
+            QVERIFY(s.refreshing(RefreshGain));
+            QVERIFY(!s.refreshing(RefreshDelay));
+            QVERIFY(sent.isEmpty());
+            QCOMPARE(s.heldbackcount(), 2);
+        }
+        QVERIFY(!s.refreshing(RefreshGain));
+        QCOMPARE(sent, (QList<int>{30, 12}));
+        QCOMPARE(s.heldbackcount(), 0);
+        s.releaserefresh(RefreshGain); // one release too many is harmless
+        QVERIFY(!s.refreshing(RefreshGain));
+        log = nullptr;
+    }
+
+    void busyNestsAndTellsWatchers()
+    {
+        AppState s;
+        QList<bool> seen;
+        const int id = s.addbusywatcher([&seen](bool busy) { seen.append(busy); });
+        {
+            const BusyScope outer;
+            QVERIFY(s.busy);
+            {
+                const BusyScope inner;
+            }
+            QVERIFY(s.busy);
+            QCOMPARE(seen, QList<bool>{true});
+        }
+        QVERIFY(!s.busy);
+        QCOMPARE(seen, (QList<bool>{true, false}));
+        s.removebusywatcher(id);
+        {
+            const BusyScope again;
+        }
+        QCOMPARE(seen.size(), 2);
     }
 
     void processWideAccessor()
@@ -200,7 +281,7 @@ private slots:
     {
         AppState s;
         DeviceData d;
-        s.curdevice = &d;
+        s.setcurrent(&d);
         s.peqchannel = 5;
         d.peq[5][2] = {0, 100, 420, 14};
         d.phase[5][2] = 90;

@@ -31,12 +31,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static DeviceRegistry registry;
     setappstate(&state);
     setdeviceregistry(&registry);
-    state.curdevice = getdevicedata(24, 1);
-    state.curmodel = 24;
-    state.curid = 1;
+    state.setcurrent(getdevicedata(24, 1));
     getdevicedata(22, 3); // a registered device that is not the current one
     g_ctrl = new CComCtrl;
     g_ctrl->settransport(nullptr);
+    g_ctrl->expectreplyfrom(24, 1);
     return 0;
 }
 

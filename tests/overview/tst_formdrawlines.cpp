@@ -289,7 +289,7 @@ private slots:
             input.fill(0);
         QVERIFY2(paintedArea(renderStrip(strip)).isNull(), "no current device");
 
-        state.curdevice = &device;
+        state.setcurrent(&device);
         QVERIFY2(paintedArea(renderStrip(strip)).isNull(), "no flag: the background shows");
 
         device.routinglines[2][4] = 1; // read afresh on the next paint
@@ -310,7 +310,7 @@ private slots:
         for (auto &input : other.routinglines)
             input.fill(0);
         other.routinglines[0][7] = 1; // A to OUT8, whatever the model
-        state.curdevice = &other;
+        state.setcurrent(&other);
         image = renderStrip(strip);
         QVERIFY(QRect(2, 179, 107, 350).contains(paintedArea(image)));
         QVERIFY(image.pixelColor(47, 400).alpha() > 0);

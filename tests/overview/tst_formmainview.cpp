@@ -73,9 +73,7 @@ private slots:
         m_device->online = true;
         for (GainRecord &g : m_device->gains) // the factory program starts muted
             g.mute = 0;
-        m_state->curdevice = m_device;
-        m_state->curmodel = kModelMavrel;
-        m_state->curid = 1;
+        m_state->setcurrent(m_device);
         m_view = std::make_unique<FormMainView>();
     }
 

@@ -127,9 +127,7 @@ private:
         DeviceData *select(std::uint8_t model, std::uint8_t id)
         {
             device = registry.getdevicedata(model, id);
-            state.curdevice = device;
-            state.curmodel = model;
-            state.curid = id;
+            state.setcurrent(device);
             return device;
         }
         AppState state;

@@ -73,11 +73,10 @@ private slots:
         setappstate(m_state);
         m_registry = new DeviceRegistry;
         setdeviceregistry(m_registry);
-        m_state->curdevice = getdevicedata(24, 1);
-        m_state->curmodel = 24;
-        m_state->curid = 1;
+        m_state->setcurrent(getdevicedata(24, 1));
         m_ctrl = new CComCtrl;
         m_ctrl->settransport(nullptr);
+        m_ctrl->expectreplyfrom(24, 1); // a request went to MAVREL 1
         m_log = new SignalLog(m_ctrl);
     }
 
@@ -226,6 +225,23 @@ private slots:
         m_ctrl->dataReceived(hex("445566 16 04 57 0c 010000000000000000000001 69 112233"));
         QVERIFY(m_log->entries.isEmpty());
         QVERIFY(!hasdevicedata(22, 4));
+    }
+
+    void repliesCountFromTheDeviceTheRequestWentTo()
+    {
+        // A request to TOSKEN 3 while MAVREL 1 stays current: TOSKEN 3's
+        // reply counts, MAVREL 1's does not.
+        m_ctrl->sendframebytes(22, 3, 0x02, QStringLiteral("00"));
+        m_ctrl->dataReceived(hex("445566 18 01 03 00 04 112233"));
+        m_ctrl->dataReceived(hex("445566 16 03 03 00 06 112233"));
+        QCOMPARE(m_log->entries, QStringList{"connectok(16030300)"});
+        QCOMPARE(m_state->curid, std::uint8_t(1));
+        // A probe names no device whose replies would count.
+        m_ctrl->sendframebytes(20, 5, 0x01, QStringLiteral("00"));
+        m_ctrl->dataReceived(hex("445566 16 03 50 00 53 112233"));
+        QCOMPARE(m_log->entries.last(), QStringLiteral("getgainisok"));
+        m_ctrl->dataReceived(hex("445566 14 05 50 00 55 112233"));
+        QCOMPARE(m_log->entries.size(), 2);
     }
 
     void withoutApplicationStateOnlyFindCounts()

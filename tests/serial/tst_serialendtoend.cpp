@@ -111,10 +111,11 @@ void TestSerialEndToEnd::probeConnectRead()
     QCOMPARE(probes.last().toHex(' '), QByteArray("11 22 33 14 20 01 00 21 44 55 66"));
 
     // Connect MAVREL ID 1 and get its status reply.
-    state.curmodel = kMavrel;
-    state.curid = 1;
+    DeviceData mavrel;
+    mavrel.modelcode = kMavrel;
+    mavrel.deviceid = 1;
     QSignalSpy status(&ctrl, &CComCtrl::connectok);
-    sendconnect();
+    sendconnect(mavrel);
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 1100);
     const QString strdata = status.at(0).at(0).toString();
     QCOMPARE(strdata.size(), 22); // model, ID, command, N = 7, seven status bytes
@@ -126,7 +127,7 @@ void TestSerialEndToEnd::probeConnectRead()
     connect(&ctrl, &CComCtrl::loadcurprogramdata, &ctrl,
             [&device](const QString &data) { device.storeblock(data); });
     for (int b = 0; b < kBlocks; ++b) {
-        sendreadcurblock(b);
+        sendreadcurblock(mavrel, b);
         waitms(120);
     }
     for (int retry = 0; retry < 11; ++retry) {
@@ -134,7 +135,7 @@ void TestSerialEndToEnd::probeConnectRead()
         if (missing == device.blockreceived.end())
             break;
         const int b = static_cast<int>(missing - device.blockreceived.begin());
-        sendreadcurblock(b);
+        sendreadcurblock(mavrel, b);
         waitms(120);
     }
     for (int b = 0; b < kBlocks; ++b)

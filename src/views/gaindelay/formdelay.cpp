@@ -46,7 +46,8 @@ using StepSlot = void (FormDelay::*)();
 } // namespace
 
 FormDelay::FormDelay(QWidget *parent)
-    : QDialog(parent), ui(new Ui::FormDelay), m_batch(this, [](int channel) { senddelay(channel); })
+    : QDialog(parent), ui(new Ui::FormDelay),
+      m_batch(this, [](DeviceData &device, int channel) { senddelay(device, channel); })
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
@@ -123,11 +124,10 @@ void FormDelay::timetosend()
 
 void FormDelay::updatenewdata()
 {
-    AppState *state = appstate();
     const DeviceData *device = current();
-    if (!state || !device)
+    if (!device)
         return;
-    state->delayrefresh = true;
+    const RefreshHold guard(RefreshDelay);
     for (size_t c = 0; c < size_t(kChannelCount); ++c)
         m_switches[c]->setChecked(device->delays[c].switchflag == kDelayOff);
     // A refill shows the store: the slider slots update the edits, the
@@ -137,7 +137,6 @@ void FormDelay::updatenewdata()
         m_sliders[c]->setValue(rawdelay(device->delays[c]));
     --m_refilling;
     waitms(200);
-    state->delayrefresh = false;
 }
 
 void FormDelay::updatedelayview(int guitype)
@@ -309,7 +308,7 @@ void FormDelay::switchclicked(int channel)
             device->delays[size_t(member)].switchflag = flag;
         }
     }
-    senddelay(channel);
+    senddelay(*device, channel);
 }
 
 void FormDelay::unitchanged(bool inputs, int unit)

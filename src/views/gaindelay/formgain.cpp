@@ -51,7 +51,7 @@ template <typename T, size_t N> void checkfamily(const std::array<T *, N> &famil
 
 FormGain::FormGain(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormGain),
-      m_batch(this, [](int channel) { sendgainmute(channel); })
+      m_batch(this, [](DeviceData &device, int channel) { sendgainmute(device, channel); })
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
@@ -127,9 +127,9 @@ void FormGain::handover()
 void FormGain::timetosendlight()
 {
     const AppState *state = appstate();
-    const DeviceData *device = current();
+    DeviceData *device = current();
     if (device && device->online && state->meterpolling)
-        sendreadlight();
+        sendreadlight(*device);
 }
 
 void FormGain::readlight(const QString &strdata)
@@ -161,23 +161,19 @@ void FormGain::setlightlevel(int channel, int level)
 
 void FormGain::updatenewdata()
 {
-    AppState *state = appstate();
     const DeviceData *device = current();
-    if (!state || !device)
+    if (!device)
         return;
-    state->gainrefresh = true;
+    const RefreshHold guard(RefreshGain);
     // A refill shows the store: the slider slots update the spin boxes, the
     // display gains and the overview, but store, count and copy nothing.
     ++m_refilling;
     for (int channel = 0; channel < kChannelCount; ++channel)
         m_sliders[size_t(channel)]->setValue(device->gains[size_t(channel)].gain);
     --m_refilling;
-    state->gainrefresh = true;
     refreshmuteimages();
-    state->gainrefresh = true;
     emit upmetubtns();
     waitms(200);
-    state->gainrefresh = false;
 }
 
 void FormGain::updategainview(int guitype)
@@ -337,10 +333,10 @@ void FormGain::mutetoggled(int channel)
     record.mute = mute;
     m_mutes[size_t(channel)]->setStyleSheet(mute ? kMutedSkin : kUnmutedSkin);
     waitms(50);
-    // The wait ran events: send only if the device is still the current one.
+    // The wait ran events: the click still goes to the device it was made on.
+    sendgainmute(*device, channel);
     if (current() != device)
         return;
-    sendgainmute(channel);
     if (islinked(channel)) {
         for (int member : linkedmembers(channel))
             device->gains[size_t(member)].mute = mute;

@@ -314,7 +314,7 @@ private slots:
                  QStringLiteral("5.44"));
         QVERIFY(button("delayswitch05")->isChecked());
         QVERIFY(!button("delayswitch06")->isChecked());
-        QVERIFY(!m_fx->state.delayrefresh);
+        QVERIFY(!m_fx->state.refreshing(RefreshDelay));
     }
 
     void lockOverlay_data()

@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(m_fx->state.gaindb[1], -38.5f);
         QCOMPARE(spin(1)->value(), -38.5);
         QVERIFY(mute(5)->styleSheet().contains(QLatin1String("gain-mute.png")));
-        QVERIFY(!m_fx->state.gainrefresh);
+        QVERIFY(!m_fx->state.refreshing(RefreshGain));
 
         // Edits after the refill are counted and sent again.
         slider(1)->setValue(300);

@@ -23,9 +23,8 @@ class TestGainDelayConnect : public QObject
 
     void makecurrent(std::uint8_t model, std::uint8_t id)
     {
-        // As a device button does: the pair first, then startgui.
-        m_fx->state.curmodel = model;
-        m_fx->state.curid = id;
+        // As a device button does: the pair asked for, then startgui.
+        m_fx->state.askfordevice(model, id);
         m_window->startgui();
     }
 

@@ -40,7 +40,7 @@ private slots:
         QFETCH(int, tick);
         ViewFixture fx;
         SendBatch batch(
-            nullptr, [](int) {}, period, burst);
+            nullptr, [](DeviceData &, int) {}, period, burst);
         for (int i = 0; i < changes; ++i)
             batch.add(i % 3);
         int first = 0;
@@ -54,7 +54,7 @@ private slots:
     void burstLeavesTheTickCount()
     {
         ViewFixture fx;
-        SendBatch batch(nullptr, [](int) {});
+        SendBatch batch(nullptr, [](DeviceData &, int) {});
         batch.tick();
         batch.tick();
         for (int i = 0; i < 4; ++i)
@@ -67,7 +67,7 @@ private slots:
     {
         ViewFixture fx;
         QList<int> sent;
-        SendBatch batch(nullptr, [&sent](int item) { sent.append(item); });
+        SendBatch batch(nullptr, [&sent](DeviceData &, int item) { sent.append(item); });
         for (int item : {3, 7, 3, 9, 7})
             batch.add(item);
         QCOMPARE(batch.pending(), 5);
@@ -79,21 +79,28 @@ private slots:
         QCOMPARE(sent.size(), 3);
     }
 
-    void setIsEmptiedWhenNothingCanBeSent()
+    void offlineSetIsDroppedGuardedSetIsKept()
     {
         ViewFixture fx;
-        SendBatch batch(nullptr, [](int channel) { sendgainmute(channel); });
+        SendBatch batch(nullptr, [](DeviceData &d, int channel) { sendgainmute(d, channel); });
         fx.device->online = false;
         batch.add(2);
         batch.handover();
         fx.device->online = true;
         batch.handover();
-        fx.state.gainrefresh = true;
+        QVERIFY(fx.frames.isEmpty());
+
+        // Held back by the refresh guard: it goes out when the guard falls.
+        fx.device->gains[2] = {0, 100};
+        fx.state.holdrefresh(RefreshGain);
         batch.add(2);
         batch.handover();
-        fx.state.gainrefresh = false;
-        batch.handover();
+        QCOMPARE(batch.pending(), 0);
         QVERIFY(fx.frames.isEmpty());
+        fx.device->gains[2].gain = 400; // the final value goes out
+        fx.state.releaserefresh(RefreshGain);
+        QCOMPARE(spaced(fx.frames),
+                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 02 00 90 01 68 445566"))});
     }
 
     void itemsReachTheDeviceTheyWereChangedOn()
@@ -102,24 +109,20 @@ private slots:
         DeviceData *first = fx.device; // MAVREL 1
         first->gains[6].gain = 450;
         first->gains[6].mute = 0;
-        SendBatch batch(nullptr, [](int channel) { sendgainmute(channel); });
+        SendBatch batch(nullptr, [](DeviceData &d, int channel) { sendgainmute(d, channel); });
         batch.add(6);
         // A device button names another processor; the new store is not yet current.
         DeviceData *second = fx.registry.getdevicedata(kModelTosken, 3);
         second->online = true;
-        fx.state.curmodel = kModelTosken;
-        fx.state.curid = 3;
+        fx.state.askfordevice(kModelTosken, 3);
         SendBatch::handoverall();
         QCOMPARE(spaced(fx.frames),
                  QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
         QCOMPARE(fx.state.curdevice, first);
-        QCOMPARE(fx.state.curmodel, kModelTosken);
-        QCOMPARE(fx.state.curid, std::uint8_t(3));
 
-        // Made current already: the pending item still goes to its own device.
+        // Made current already: the pending item still goes to its own
+        // device, and sending it makes no other device current.
         fx.frames.clear();
-        fx.state.curmodel = kModelMavrel;
-        fx.state.curid = 1;
         batch.add(6);
         fx.select(kModelTosken, 3);
         batch.handover();
@@ -132,7 +135,7 @@ private slots:
     {
         ViewFixture fx;
         QList<DeviceData *> devices;
-        SendBatch batch(nullptr, [&](int) { devices.append(appstate()->curdevice); });
+        SendBatch batch(nullptr, [&](DeviceData &d, int) { devices.append(&d); });
         DeviceData *first = fx.device;
         batch.add(1);
         DeviceData *second = fx.select(kModelBrimol, 4);
@@ -149,7 +152,7 @@ private slots:
         auto *page = new QWidget;
         auto *other = new QWidget;
         QList<int> sent;
-        SendBatch batch(page, [&sent](int item) { sent.append(item); });
+        SendBatch batch(page, [&sent](DeviceData &, int item) { sent.append(item); });
         QMdiSubWindow *mine = area.addSubWindow(page);
         QMdiSubWindow *theirs = area.addSubWindow(other);
         area.show();

@@ -46,9 +46,7 @@ public:
     DeviceData *select(std::uint8_t model, std::uint8_t id)
     {
         device = registry.getdevicedata(model, id);
-        state.curdevice = device;
-        state.curmodel = model;
-        state.curid = id;
+        state.setcurrent(device);
         state.inputslinked = device->inputslinked();
         state.outputslinked = device->outputslinked();
         return device;

@@ -28,7 +28,7 @@ public:
     DisplayFixture()
     {
         setappstate(&state);
-        state.curdevice = &device;
+        state.setcurrent(&device);
         state.geqchannel = kChannel;
     }
     ~DisplayFixture() { setappstate(nullptr); }

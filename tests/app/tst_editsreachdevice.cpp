@@ -1,0 +1,242 @@
+// Every edit reaches the processor it was made on, end to end: the main
+// window and its views talk through the real serial transport to mavrel-sim
+// hosting MAVREL 1 and TOSKEN 3, and the simulator's log shows what reached
+// each processor. Expected frames are written by hand:
+// 11 22 33, model, ID, command, N, data, checksum (ID + command + N + data,
+// AND 7f), 44 55 66.
+#include "testmain.h"
+
+#include "scripteddialogs.h"
+#include "simprocess.h"
+
+#include "app/formchtool.h"
+#include "app/mainwindow.h"
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "protocol/comctrl.h"
+#include "serial/comports.h"
+#include "serial/dialogcom.h"
+#include "serial/myserialport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace
+{
+constexpr quint8 kConnect = 0x02;
+constexpr quint8 kReadBlock = 0x61;
+
+quint8 commandof(const QByteArray &frame)
+{
+    return frame.size() > 5 ? quint8(frame.at(5)) : 0;
+}
+
+QByteArray spaced(const QByteArray &bytes)
+{
+    return bytes.toHex(' ');
+}
+
+QByteArray frame(const char *hex)
+{
+    return spaced(QByteArray::fromHex(hex));
+}
+} // namespace
+
+class TestEditsReachDevice : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_linkdir;
+    std::unique_ptr<SimProcess> m_sim;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<CComCtrl> m_ctrl;
+    std::unique_ptr<DeviceRegistry> m_registry;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<MainWindow> m_window;
+    DeviceData *m_mavrel = nullptr; // MAVREL 1, button 1
+    DeviceData *m_tosken = nullptr; // TOSKEN 3, button 2
+
+    template <typename T> T *child(const char *name) const
+    {
+        return mavreltest::requirechild<T>(m_window.get(), name);
+    }
+    QSlider *viewslider(ViewSlot view, const char *name) const
+    {
+        QWidget *page = m_state->subwindows[view]->widget();
+        return mavreltest::requirechild<QSlider>(page, name);
+    }
+    void clickdevice(int slot) const
+    {
+        QTest::mouseClick(m_window->formchtool()->button(slot), Qt::LeftButton);
+    }
+
+    // Frames from the PC to one processor with one command code.
+    QList<QByteArray> topc(quint8 model, quint8 id, quint8 command) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &f : m_sim->received()) {
+            if (f.size() > 5 && quint8(f.at(3)) == model && quint8(f.at(4)) == id &&
+                commandof(f) == command)
+                out << spaced(f);
+        }
+        return out;
+    }
+    // The running program one processor sent, block by block.
+    QByteArray imagefrom(quint8 model, quint8 id) const
+    {
+        QByteArray image(kImageSize, '\0');
+        for (const QByteArray &f : m_sim->sent()) {
+            if (quint8(f.at(3)) == model && quint8(f.at(4)) == id && commandof(f) == kReadBlock)
+                image.replace(quint8(f.at(8)) * kBlockSize, kBlockSize, f.mid(9, kBlockSize));
+        }
+        return image;
+    }
+
+private slots:
+    void init()
+    {
+        mavreltest::failOnWarnings();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_linkdir = std::make_unique<QTemporaryDir>();
+        const QString port = m_linkdir->filePath(QStringLiteral("mavrel-line"));
+        m_sim = std::make_unique<SimProcess>();
+        QVERIFY2(m_sim->start({"--device", "MAVREL:1", "--device", "TOSKEN:3", "--link", port}),
+                 qPrintable(m_sim->errorString()));
+        setcomportsource([port] { return QStringList{port}; });
+        m_ctrl = std::make_unique<CComCtrl>();
+        setcomctrl(m_ctrl.get());
+        m_registry = std::make_unique<DeviceRegistry>();
+        setdeviceregistry(m_registry.get());
+        m_state = std::make_unique<AppState>();
+        setappstate(m_state.get());
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        DialogCom::rescancom();
+        child<QAction>("actionRS232")->setChecked(true);
+        m_window->set232();
+        QCOMPARE(child<QLabel>("comshow")->text(), port + QStringLiteral(":OK"));
+        // As a search finds them: two buttons, nothing current yet.
+        m_window->findcomok(kModelMavrel, 1);
+        m_window->findcomok(kModelTosken, 3);
+        m_mavrel = finddevicedata(kModelMavrel, 1);
+        m_tosken = finddevicedata(kModelTosken, 3);
+        QVERIFY(m_mavrel && m_tosken);
+        for (DeviceData *d : {m_mavrel, m_tosken}) {
+            for (GainRecord &g : d->gains)
+                g = {0, 400};
+            for (DelayRecord &r : d->delays)
+                r = {0, 0, 0};
+        }
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        setappstate(nullptr);
+        m_state.reset();
+        setdeviceregistry(nullptr);
+        m_registry.reset();
+        setcomctrl(nullptr);
+        m_ctrl.reset();
+        setcomportsource({});
+        m_sim.reset();
+        m_linkdir.reset();
+        m_dialogs.reset();
+    }
+
+    // The user picks TOSKEN 3; while its views refill, MAVREL 1's button is
+    // clicked and OUT3's gain is moved on the gain view, which still shows
+    // TOSKEN 3. The edit is stored in TOSKEN 3 and goes to TOSKEN 3.
+    void switchAskedForDuringARefillThenAnEdit()
+    {
+        m_mavrel->online = true;
+        m_tosken->online = true;
+        clickdevice(0);
+        QCOMPARE(m_state->curdevice, m_mavrel);
+        bool edited = false;
+        QTimer::singleShot(50, this, [&] {
+            QCOMPARE(m_state->curdevice, m_tosken);
+            clickdevice(0); // asked for; the refill in progress ends first
+            viewslider(ViewGain, "vlSliderGain_7")->setValue(450);
+            edited = true;
+        });
+        clickdevice(1);
+        QVERIFY(edited);
+        QCOMPARE(m_state->curdevice, m_mavrel);
+        QCOMPARE(m_state->curmodel, kModelMavrel);
+        QCOMPARE(m_state->curid, std::uint8_t(1));
+        QCOMPARE(m_tosken->gains[6].gain, 450);
+        QCOMPARE(m_mavrel->gains[6].gain, 400);
+        // TOSKEN 3, OUT3 (code 12), not muted, gain 450 = 01c2.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topc(kModelTosken, 3, 0x50),
+            QList<QByteArray>{frame("112233 16 03 50 04 12 00 c2 01 2c 445566")}, 2000);
+        QVERIFY(topc(kModelMavrel, 1, 0x50).isEmpty());
+    }
+
+    // Connect pressed in that same window connects the device whose store
+    // the views show, and its program lands in that store.
+    void connectDuringARefillReadsIntoTheRightStore()
+    {
+        m_mavrel->programs[kWorkingSlot].fill(0xAA);
+        m_tosken->programs[kWorkingSlot].fill(0xAA);
+        const ProgramImage mavrelbefore = m_mavrel->programs[kWorkingSlot];
+        clickdevice(0);
+        bool connected = false;
+        QTimer::singleShot(50, this, [&] {
+            clickdevice(0);
+            m_window->connectdevice();
+            connected = true;
+        });
+        clickdevice(1);
+        QVERIFY(connected);
+        QCOMPARE(m_state->curdevice, m_mavrel);
+        QCOMPARE(topc(kModelTosken, 3, kConnect).size(), 1);
+        QVERIFY(topc(kModelMavrel, 1, kConnect).isEmpty());
+        QVERIFY(m_tosken->online);
+        QVERIFY(!m_mavrel->online);
+        QCOMPARE(spaced(imagebytes(m_tosken->programs[kWorkingSlot])),
+                 spaced(imagefrom(kModelTosken, 3)));
+        QVERIFY(m_mavrel->programs[kWorkingSlot] == mavrelbefore);
+    }
+
+    // Edits made while startgui's refills hold the refresh guards are held
+    // back, not dropped: a delay edit during the gain view's refill and a mute
+    // click on the overview reach the processor with their final values.
+    void editsDuringARefillArrive()
+    {
+        m_mavrel->online = true;
+        clickdevice(0);
+        QPushButton *mute = mavreltest::requirechild<QPushButton>(
+            m_state->subwindows[ViewMain]->widget(), "btnoutmute_2");
+        bool edited = false;
+        QTimer::singleShot(50, this, [&] {
+            QVERIFY(m_state->refreshing(RefreshDelay));
+            QSlider *out1 = viewslider(ViewDelay, "sldrdelaymi_5");
+            out1->setValue(999);
+            out1->setValue(1000);
+            mute->click();
+            edited = true;
+        });
+        clickdevice(0); // the same device again: every view refills
+        QVERIFY(edited);
+        // MAVREL 1: OUT1 (code 10) delay 1000 = 03e8; OUT2 (code 11) muted,
+        // gain 400 = 0190.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topc(kModelMavrel, 1, 0x51),
+            QList<QByteArray>{frame("112233 18 01 51 04 10 e8 03 00 51 445566")}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topc(kModelMavrel, 1, 0x50),
+            QList<QByteArray>{frame("112233 18 01 50 04 11 01 90 01 78 445566")}, 2000);
+        QCOMPARE(m_state->heldbackcount(), 0);
+    }
+};
+
+MAVREL_TEST_MAIN(TestEditsReachDevice)
+#include "tst_editsreachdevice.moc"
