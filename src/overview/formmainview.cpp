@@ -4,6 +4,7 @@
 #include "device/devicedata.h"
 #include "device/models.h"
 #include "device/serializers.h"
+#include "views/linkedchannels.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@ const char *const kRouteOn[4] = {
     "background-image:url(:/buttons/skin/outbackD.png);",
 };
 const char *const kLetters[4] = {"A", "B", "C", "D"};
+constexpr int kMutePauseMs = 50; // a mute click waits this long, with events, before it is sent
 // Bit of input A..D in an output's routing byte.
 constexpr std::uint8_t kRouteBit[4] = {8, 4, 2, 1};
 
@@ -204,10 +206,12 @@ void FormMainView::updatephasebtns()
 
 void FormMainView::showmute(int channel)
 {
-    const DeviceData *d = current();
-    if (!d)
-        return;
-    const bool muted = d->gains[size_t(channel)].mute != 0;
+    if (const DeviceData *d = current())
+        showmute(channel, d->gains[size_t(channel)].mute != 0);
+}
+
+void FormMainView::showmute(int channel, bool muted)
+{
     const char *style = isinput(channel) ? (muted ? kInputMuted : kInputUnmuted)
                                          : (muted ? kOutputMuted : kOutputUnmuted);
     m_mute[size_t(channel)]->setStyleSheet(QLatin1String(style));
@@ -285,34 +289,15 @@ void FormMainView::enableuncovered()
 void FormMainView::muteclicked(int channel)
 {
     DeviceData *d = current();
-    AppState *state = appstate();
-    if (!d || !state)
+    if (!d)
         return;
-    GainRecord &g = d->gains[size_t(channel)];
-    g.mute = g.mute == 0 ? 1 : 0;
-    const std::uint8_t mute = g.mute;
-    showmute(channel);
-    waitms(50);
-    sendgainmute(*d, channel);
-
+    const std::uint8_t mute = d->gains[size_t(channel)].mute == 0 ? 1 : 0;
+    showmute(channel, mute != 0);
     // Linked channels follow in the store only; the processor links them.
-    const bool input = isinput(channel);
-    const bool grouplinked = input ? state->inputslinked : state->outputslinked;
-    // The wait may have made another device current.
-    DeviceData *now = current();
-    if (!now || now != d)
-        return;
-    const std::uint8_t mask = d->linkmask[size_t(channel)];
-    if (!grouplinked || mask == ownlinkbit(channel))
-        return;
-    const int first = input ? 0 : kInputCount;
-    const int count = input ? kInputCount : kOutputCount;
-    for (int k = 0; k < count; ++k) {
-        const int c = first + k;
-        if (c != channel && (mask & (1 << k)))
-            d->gains[size_t(c)].mute = mute;
-    }
-    updatemetubtn();
+    applymute(*d, channel, mute, kMutePauseMs);
+    // The pause may have made another device current: show what it holds.
+    if (channellinked(*d, channel) || current() != d)
+        updatemetubtn();
 }
 
 void FormMainView::routeclicked(int input, int output)
@@ -348,23 +333,12 @@ void FormMainView::routeclicked(int input, int output)
 void FormMainView::limitonclicked(int output)
 {
     DeviceData *d = current();
-    AppState *state = appstate();
-    if (!d || !state)
+    if (!d)
         return;
     const std::uint8_t on = m_limiton[size_t(output)]->isChecked() ? 1 : 0;
-    d->limiton[size_t(output)] = on;
-    sendoutlimiton(*d, output);
-
-    const int channel = kInputCount + output;
-    const std::uint8_t mask = d->linkmask[size_t(channel)];
-    if (!state->outputslinked || mask == ownlinkbit(channel))
-        return;
-    for (int o = 0; o < kOutputCount; ++o) {
-        if (o != output && (mask & (1 << o))) {
-            d->limiton[size_t(o)] = on;
-            m_limiton[size_t(o)]->setChecked(on == 1);
-        }
-    }
+    applylimiton(*d, output, on);
+    for (int c : linkgroup(*d, kInputCount + output))
+        m_limiton[size_t(c - kInputCount)]->setChecked(on == 1);
 }
 
 void FormMainView::openview(OpenKind kind, int channel)

@@ -177,7 +177,8 @@ private:
     void routeclicked(int input, int output);
     void limitonclicked(int output);
     void openview(OpenKind kind, int channel);
-    void showmute(int channel);
+    void showmute(int channel); // from the current store
+    void showmute(int channel, bool muted);
     // Widgets fully under the shown lock overlay are disabled; the others
     // are enabled.
     void enableuncovered();

@@ -19,6 +19,7 @@
 #include "serial/myserialport.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -235,6 +236,27 @@ private slots:
             topc(kModelMavrel, 1, 0x50),
             QList<QByteArray>{frame("112233 18 01 50 04 11 01 90 01 78 445566")}, 2000);
         QCOMPARE(m_state->heldbackcount(), 0);
+    }
+
+    // IN-A and IN-C linked; IN-C already holds 5.0 dB. Setting IN-A to 5.0 dB
+    // on the gain view moves the group, and the group's value reaches the
+    // processor (as IN-C, the member that carries it).
+    void linkedChangeWhoseSentMemberShowedTheValueArrives()
+    {
+        m_mavrel->online = true;
+        m_mavrel->linkmask[0] = 5;
+        m_mavrel->linkmask[2] = 5;
+        m_mavrel->gains[2].gain = 450;
+        clickdevice(0);
+        QVERIFY(m_state->inputslinked);
+        QWidget *page = m_state->subwindows[ViewGain]->widget();
+        auto *ina = mavreltest::requirechild<QDoubleSpinBox>(page, "lineEdit");
+        ina->setValue(5.0);
+        emit ina->editingFinished();
+        QCOMPARE(m_mavrel->gains[0].gain, 450);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topc(kModelMavrel, 1, 0x50),
+            QList<QByteArray>{frame("112233 18 01 50 04 02 00 c2 01 1a 445566")}, 2000);
     }
 };
 

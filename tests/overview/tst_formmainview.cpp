@@ -6,7 +6,9 @@
 #include "overview/formmainview.h"
 #include "protocol/comctrl.h"
 #include "testmain.h"
+
 #include "ui_formmainview.h"
+#include <QTimer>
 
 #include <QImage>
 #include <QPainter>
@@ -207,6 +209,29 @@ private slots:
                  incmuted
                      ? QStringLiteral("background-image:url(:/buttons/skin/inputbackmute01.png);")
                      : QStringLiteral("untouched"));
+    }
+
+    // Another device made current during the click's pause: the click still
+    // goes to, and is stored in, the device it was made on.
+    void muteGoesToTheDeviceItWasMadeOn()
+    {
+        m_state->inputslinked = true;
+        m_device->linkmask[0] = 0x05; // IN-A with IN-C
+        m_device->gains[0].gain = 400;
+        DeviceData *other = getdevicedata(kModelTosken, 3);
+        other->online = true;
+        for (GainRecord &g : other->gains)
+            g = {0, 300};
+        QTimer::singleShot(10, this, [this, other] { m_state->setcurrent(other); });
+        QTest::mouseClick(m_view->btninmute1, Qt::LeftButton);
+        compareframes({QByteArray::fromHex("112233 18 01 50 04 00 01 90 01 67 445566")});
+        QCOMPARE(int(m_device->gains[0].mute), 1);
+        QCOMPARE(int(m_device->gains[2].mute), 1);
+        QCOMPARE(int(other->gains[0].mute), 0);
+        QCOMPARE(int(other->gains[2].mute), 0);
+        // The skins show the device now current.
+        QCOMPARE(m_view->btninmute1->styleSheet(),
+                 QStringLiteral("background-image:url(:/buttons/skin/inputback-mute.png);"));
     }
 
     void outputMuteSkins()

@@ -1,53 +1,31 @@
 #include "views/gaindelay/channelgroups.h"
 
-#include "device/appstate.h"
-#include "device/devicedata.h"
-#include "device/models.h"
-
 #include <QSlider>
 
 #include <algorithm>
 
-bool channellinked(int channel)
-{
-    const AppState *state = appstate();
-    if (!state || !state->curdevice || channel < 0 || channel >= kChannelCount)
-        return false;
-    const bool flag = isinput(channel) ? state->inputslinked : state->outputslinked;
-    return flag && state->curdevice->linkmask[size_t(channel)] != ownlinkbit(channel);
-}
-
-std::vector<int> linkedmembers(int channel)
-{
-    std::vector<int> members;
-    const AppState *state = appstate();
-    if (!state || !state->curdevice || channel < 0 || channel >= kChannelCount)
-        return members;
-    const int mask = state->curdevice->linkmask[size_t(channel)];
-    const int first = isinput(channel) ? 0 : kInputCount;
-    const int last = isinput(channel) ? kInputCount : kChannelCount;
-    for (int other = first; other < last; ++other) {
-        if (other != channel && (mask & ownlinkbit(other)))
-            members.push_back(other);
-    }
-    return members;
-}
-
-bool LinkedSliders::follow(const Sliders &sliders, int channel, int value)
+int LinkedSliders::follow(const Sliders &sliders, int channel, int value)
 {
     const int number = channel + 1;
     if (!channellinked(channel))
-        return true;
+        return channel;
     const bool origin = sliders[size_t(channel)]->hasFocus() || m_changesource == number;
+    int quiet = -1; // the counting member, when its slider sends no change
     if (origin) {
         const std::vector<int> members = linkedmembers(channel);
         m_linkmarker = number;
         for (int member : members)
             m_linkmarker = std::max(m_linkmarker, member + 1);
-        for (int member : members)
-            sliders[size_t(member)]->setValue(value);
+        for (int member : members) {
+            QSlider *slider = sliders[size_t(member)];
+            if (member + 1 == m_linkmarker && slider->value() == value)
+                quiet = member;
+            slider->setValue(value);
+        }
     }
-    return m_linkmarker == number;
+    if (quiet >= 0)
+        return quiet;
+    return m_linkmarker == number ? channel : -1;
 }
 
 void LinkedSliders::setfor(const Sliders &sliders, int channel, int value)

@@ -1,32 +1,29 @@
 #pragma once
-// Link groups of the current device as the gain and delay views see them.
-// A channel is linked when its group's link flag in the application state is
-// set (inputs IN-A..IN-D, outputs OUT1..OUT8) and its link mask differs from
-// its own bit.
+// The twelve channel sliders of the gain and delay views, with linked
+// channels following the one the user moves (see views/linkedchannels.h for
+// the group maths).
+
+#include "views/linkedchannels.h"
 
 #include <array>
-#include <vector>
 
 class QSlider;
 
-// True when channel index 0..11 of the current device is linked.
-bool channellinked(int channel);
-// The other channels of the channel's group whose bits its mask sets, in
-// increasing order (empty for an index outside 0..11 or with no device).
-std::vector<int> linkedmembers(int channel);
-
-// The twelve channel sliders of a view, with linked channels following the
-// one the user moves. Remembers which channel started a change, so that a
-// linked group is moved once and counted once: for its highest member.
+// Remembers which channel started a change, so that a linked group is moved
+// once and counted once: for its highest member.
 class LinkedSliders
 {
 public:
     using Sliders = std::array<QSlider *, 12>;
 
     // From a slider's value change: moves the linked channels' sliders when
-    // this channel started the change, and returns true when this change is
-    // the one the view counts and sends.
-    bool follow(const Sliders &sliders, int channel, int value);
+    // this channel started the change, and returns the channel that the view
+    // counts and sends for this change, or -1. That is the channel itself when
+    // it is not linked, else the highest member of its group: from that
+    // member's own slider change, or from the starting channel's change when
+    // the member's slider already showed the value (it then sends no change
+    // of its own, and the group's value must still reach the processor).
+    int follow(const Sliders &sliders, int channel, int value);
     // Sets a channel's slider on behalf of its own controls (step buttons,
     // edits), which then count as the start of the change.
     void setfor(const Sliders &sliders, int channel, int value);

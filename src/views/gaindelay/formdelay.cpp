@@ -4,7 +4,6 @@
 #include "device/devicedata.h"
 #include "device/models.h"
 #include "device/serializers.h"
-#include "views/gaindelay/channelgroups.h"
 #include "views/gaindelay/delayunits.h"
 
 #include "ui_formdelay.h"
@@ -247,10 +246,13 @@ void FormDelay::delaychanged(int channel, int value)
     showdelay(channel, value);
     if (m_refilling)
         return;
-    if (m_links.follow(m_sliders, channel, value)) {
-        makecurrent(channel);
-        m_batch.add(channel);
-    }
+    const int counted = m_links.follow(m_sliders, channel, value);
+    if (counted < 0)
+        return;
+    if (counted != channel)
+        showdelay(counted, value); // its slider already showed the value
+    makecurrent(counted);
+    m_batch.add(counted);
 }
 
 void FormDelay::setdelayfor(int channel, int value)
@@ -300,15 +302,9 @@ void FormDelay::switchclicked(int channel)
         return;
     makecurrent(channel);
     const bool off = m_switches[size_t(channel)]->isChecked();
-    const std::uint8_t flag = off ? kDelayOff : 0;
-    device->delays[size_t(channel)].switchflag = flag;
-    if (channellinked(channel)) {
-        for (int member : linkedmembers(channel)) {
-            m_switches[size_t(member)]->setChecked(off);
-            device->delays[size_t(member)].switchflag = flag;
-        }
-    }
-    senddelay(*device, channel);
+    applydelayswitch(*device, channel, off ? kDelayOff : 0);
+    for (int c : linkgroup(*device, channel))
+        m_switches[size_t(c)]->setChecked(off);
 }
 
 void FormDelay::unitchanged(bool inputs, int unit)

@@ -5,7 +5,6 @@
 #include "device/models.h"
 #include "device/serializers.h"
 #include "protocol/hextext.h"
-#include "views/gaindelay/channelgroups.h"
 
 #include "ui_formgain.h"
 
@@ -24,6 +23,7 @@ constexpr int kGainMax = 520;
 constexpr int kGainZero = 400;
 constexpr int kSendPeriodMs = 50;
 constexpr int kMeterPeriodMs = 100;
+constexpr int kMutePauseMs = 50;
 
 const QString kMutedSkin = QStringLiteral("background-image:url(:/gain/skin/gain-mute.png);");
 const QString kUnmutedSkin = QStringLiteral("background-image:url(:/gain/skin/gain-mute-a.png);");
@@ -261,11 +261,6 @@ void FormGain::closeEvent(QCloseEvent *event)
 
 // --- Channel controls --------------------------------------------------------
 
-bool FormGain::islinked(int channel) const
-{
-    return channellinked(channel);
-}
-
 void FormGain::makecurrent(int channel)
 {
     m_current = channel;
@@ -291,10 +286,13 @@ void FormGain::gainchanged(int channel, int value)
     showgain(channel, value);
     if (m_refilling)
         return;
-    if (m_links.follow(m_sliders, channel, value)) {
-        makecurrent(channel);
-        m_batch.add(channel);
-    }
+    const int counted = m_links.follow(m_sliders, channel, value);
+    if (counted < 0)
+        return;
+    if (counted != channel)
+        showgain(counted, value); // its slider already showed the value
+    makecurrent(counted);
+    m_batch.add(counted);
 }
 
 void FormGain::setgainfor(int channel, int value)
@@ -328,20 +326,12 @@ void FormGain::mutetoggled(int channel)
     if (!device)
         return;
     makecurrent(channel);
-    GainRecord &record = device->gains[size_t(channel)];
-    const std::uint8_t mute = record.mute == 0 ? 1 : 0;
-    record.mute = mute;
+    const std::uint8_t mute = device->gains[size_t(channel)].mute == 0 ? 1 : 0;
     m_mutes[size_t(channel)]->setStyleSheet(mute ? kMutedSkin : kUnmutedSkin);
-    waitms(50);
-    // The wait ran events: the click still goes to the device it was made on.
-    sendgainmute(*device, channel);
-    if (current() != device)
-        return;
-    if (islinked(channel)) {
-        for (int member : linkedmembers(channel))
-            device->gains[size_t(member)].mute = mute;
-        refreshmuteimages();
-    }
+    applymute(*device, channel, mute, kMutePauseMs);
+    // Linked channels changed with it; the pause may have made another
+    // device current: the skins show what the current store holds.
+    refreshmuteimages();
     emit upmetubtns();
 }
 

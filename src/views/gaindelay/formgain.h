@@ -138,7 +138,6 @@ private:
     // Spin box, display gain, stored gain (not while refilling), signal.
     void showgain(int channel, int value);
     void makecurrent(int channel);
-    bool islinked(int channel) const;
     // Slider set from code on behalf of `channel`'s own controls.
     void setgainfor(int channel, int value);
     void setlightlevel(int channel, int level);

@@ -261,6 +261,22 @@ private slots:
                  QList<QByteArray>{spaced(hexframe("112233 18 01 51 04 01 0a 00 00 61 445566"))});
     }
 
+    void linkedStepReachesTheProcessorWhenTheSentMemberShowedIt()
+    {
+        m_fx->device->linkmask[0] = 3;
+        m_fx->device->linkmask[1] = 3;
+        slider(0)->setValue(9);
+        slider(1)->setValue(10); // IN-B shows the value already
+        settle();
+        m_fx->frames.clear();
+        m_fx->state.inputslinked = true;
+        button("btndelaymiup")->click(); // IN-A to 10
+        QCOMPARE(int(m_fx->device->delays[0].low), 10);
+        settle();
+        QCOMPARE(spaced(m_fx->frames),
+                 QList<QByteArray>{spaced(hexframe("112233 18 01 51 04 01 0a 00 00 61 445566"))});
+    }
+
     void stepButtonsStopAtTheEnds()
     {
         slider(2)->setValue(0);

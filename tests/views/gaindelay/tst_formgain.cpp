@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 
 class TestFormGain : public QObject
 {
@@ -129,6 +130,45 @@ private slots:
         QCOMPARE(mutes.count(), 1);
         settle();
         QCOMPARE(m_fx->frames.size(), 1);
+    }
+
+    void muteGoesToTheDeviceItWasMadeOn()
+    {
+        m_fx->state.outputslinked = true;
+        m_fx->device->linkmask[4] = 0x03; // OUT1 with OUT2
+        m_fx->device->linkmask[5] = 0x03;
+        m_fx->device->gains[4].gain = 400;
+        DeviceData *first = m_fx->device;
+        DeviceData *other = m_fx->registry.getdevicedata(kModelBrimol, 2);
+        other->online = true;
+        for (GainRecord &g : other->gains)
+            g.mute = 0;
+        QTimer::singleShot(10, this, [this] { m_fx->select(kModelBrimol, 2); });
+        mute(4)->click();
+        // MAVREL 1, OUT1 (code 10) muted, gain 400.
+        QCOMPARE(spaced(m_fx->frames),
+                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 10 01 90 01 77 445566"))});
+        QCOMPARE(first->gains[4].mute, std::uint8_t(1));
+        QCOMPARE(first->gains[5].mute, std::uint8_t(1));
+        QCOMPARE(other->gains[5].mute, std::uint8_t(0));
+    }
+
+    // The group's value reaches the processor also when the member that
+    // carries it (the highest) already showed that value.
+    void linkedChangeReachesTheProcessorWhenTheSentMemberShowedIt()
+    {
+        m_fx->device->linkmask[0] = 5; // IN-A with IN-C, not yet in effect
+        m_fx->device->linkmask[2] = 5;
+        slider(2)->setValue(450);
+        settle();
+        m_fx->frames.clear();
+        m_fx->state.inputslinked = true;
+        m_page->messgeformpeq(0, 450); // as from IN-A's own controls
+        QCOMPARE(m_fx->device->gains[0].gain, 450);
+        QVERIFY(m_page->findChild<QPushButton *>(QStringLiteral("btninc"))->isChecked());
+        settle();
+        QCOMPARE(spaced(m_fx->frames),
+                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 02 00 c2 01 1a 445566"))});
     }
 
     void muteByteTwoCountsAsMuted()
