@@ -56,7 +56,7 @@ template <typename T, size_t N> void checkall(const std::array<T *, N> &widgets)
 
 } // namespace
 
-FormMainView::FormMainView(QWidget *parent) : QWidget(parent)
+FormMainView::FormMainView(QWidget *parent) : QWidget(parent), m_view(this)
 {
     setupUi(this);
 
@@ -99,6 +99,19 @@ FormMainView::FormMainView(QWidget *parent) : QWidget(parent)
     for (QLabel *caption : m_routecaption)
         caption->setText(QStringLiteral("Off"));
     widgetlockback->hide();
+
+    // While a busy operation runs, what would send is disabled: mute,
+    // routing and limit-on. Opening a detail view stays possible.
+    std::vector<QWidget *> edits(m_mute.begin(), m_mute.end());
+    for (const auto &row : m_route)
+        edits.insert(edits.end(), row.begin(), row.end());
+    edits.insert(edits.end(), m_limiton.begin(), m_limiton.end());
+    m_view.seteditcontrols(edits);
+    m_view.addoverlay(widgetlockback);
+    m_view.setrefresh([this] {
+        updatemainview(guitypeof(appstate()->curmodel));
+        updatemetubtn();
+    });
 }
 
 FormMainView::~FormMainView() = default;
@@ -269,21 +282,10 @@ void FormMainView::updatemainlock()
         widgetlockback->raise();
         widgetlockback->show();
     }
-    enableuncovered();
-}
-
-void FormMainView::enableuncovered()
-{
     // The overlay takes the clicks in its area; disabling what lies fully
     // under it keeps the keyboard from reaching those buttons too. A button
     // that sticks out of the overlay stays usable.
-    const bool covering = !widgetlockback->isHidden();
-    const QRect overlay = widgetlockback->geometry();
-    const auto buttons = formmaindlg->findChildren<QPushButton *>();
-    for (QPushButton *b : buttons) {
-        const QRect r(b->mapTo(formmaindlg, QPoint(0, 0)), b->size());
-        b->setEnabled(!(covering && overlay.contains(r)));
-    }
+    m_view.applylock();
 }
 
 void FormMainView::muteclicked(int channel)

@@ -6,6 +6,7 @@
 // once; the value buttons open the detail views at their channel.
 
 #include "ui_formmainview.h"
+#include "views/deviceview.h"
 
 #include <QWidget>
 
@@ -179,10 +180,8 @@ private:
     void openview(OpenKind kind, int channel);
     void showmute(int channel); // from the current store
     void showmute(int channel, bool muted);
-    // Widgets fully under the shown lock overlay are disabled; the others
-    // are enabled.
-    void enableuncovered();
 
+    DeviceView m_view;
     std::array<QPushButton *, 12> m_mute{};
     std::array<std::array<QPushButton *, 8>, 4> m_route{};
     std::array<QLabel *, 8> m_routecaption{};

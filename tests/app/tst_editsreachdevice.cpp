@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/serializers.h"
 #include "protocol/comctrl.h"
 #include "serial/comports.h"
 #include "serial/dialogcom.h"
@@ -257,6 +258,61 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             topc(kModelMavrel, 1, 0x50),
             QList<QByteArray>{frame("112233 18 01 50 04 02 00 c2 01 1a 445566")}, 2000);
+    }
+
+    // While the connect reads the running program (the busy state holds),
+    // the views take no edit: what would send is disabled. Afterwards they
+    // show the program read, under the lock state the processor reported.
+    void editsDuringAProgramReadAreRefused()
+    {
+        m_mavrel->gains[0].gain = 123;
+        clickdevice(0);
+        senddevicelock(*m_mavrel, 0x81, QStringLiteral("3132333435363738")); // lock type 1
+        QVERIFY(m_sim->waitForLogLines(2));
+        QWidget *overview = m_state->subwindows[ViewMain]->widget();
+        QWidget *gain = m_state->subwindows[ViewGain]->widget();
+        QWidget *delay = m_state->subwindows[ViewDelay]->widget();
+        auto *overviewmute = mavreltest::requirechild<QPushButton>(overview, "btninmute1");
+        auto *route = mavreltest::requirechild<QPushButton>(overview, "btnoutA");
+        auto *gainmute = mavreltest::requirechild<QPushButton>(gain, "btngainm");
+        QSlider *gainslider = viewslider(ViewGain, "vlSliderGain");
+        QSlider *delayslider = viewslider(ViewDelay, "sldrdelaymi");
+        QVERIFY(gainslider->isEnabled() && overviewmute->isEnabled());
+        bool tried = false;
+        QTimer::singleShot(1000, this, [&] {
+            QVERIFY(m_state->busy);
+            for (QWidget *w : {static_cast<QWidget *>(overviewmute), static_cast<QWidget *>(route),
+                               static_cast<QWidget *>(gainmute), static_cast<QWidget *>(gainslider),
+                               static_cast<QWidget *>(delayslider)})
+                QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+            overviewmute->click();
+            route->click();
+            gainmute->click();
+            tried = true;
+        });
+        m_window->connectdevice();
+        QVERIFY(tried);
+        QVERIFY(m_mavrel->online);
+        QVERIFY(topc(kModelMavrel, 1, 0x50).isEmpty());
+        QVERIFY(topc(kModelMavrel, 1, 0x53).isEmpty());
+        // The store holds the program read, untouched by the clicks.
+        DeviceData expected;
+        expected.programs[kWorkingSlot] = imagefrombytes(imagefrom(kModelMavrel, 1));
+        expected.unpackprogram();
+        QVERIFY(m_mavrel->sameparameters(expected));
+        QVERIFY(m_mavrel->gains[0].gain != 123);
+        // Then every view refills and takes its lock state (type 1): the gain
+        // view's overlay leaves the mute buttons free, the delay view's covers
+        // it all, the overview's leaves the outer mute buttons free.
+        QTRY_COMPARE_WITH_TIMEOUT(gainslider->value(), std::min(m_mavrel->gains[0].gain, 520),
+                                  2000);
+        QTRY_VERIFY_WITH_TIMEOUT(gainmute->isEnabled(), 2000);
+        QVERIFY(!gainslider->isEnabled());
+        QVERIFY(!delayslider->isEnabled());
+        QVERIFY(overviewmute->isEnabled());
+        QVERIFY(!route->isEnabled());
+        QVERIFY(!mavreltest::requirechild<QWidget>(gain, "widgetgainlockback")->isHidden());
+        QVERIFY(!mavreltest::requirechild<QWidget>(delay, "widgetdelaylockback")->isHidden());
     }
 };
 

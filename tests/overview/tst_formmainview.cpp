@@ -234,6 +234,23 @@ private slots:
                  QStringLiteral("background-image:url(:/buttons/skin/inputback-mute.png);"));
     }
 
+    void busyDisablesWhatSendsThenRefreshes()
+    {
+        {
+            const BusyScope busy;
+            QVERIFY(!m_view->btninmute1->isEnabled());
+            QVERIFY(!m_view->btnoutB_3->isEnabled());
+            QVERIFY(!m_view->btnlimiton_8->isEnabled());
+            QVERIFY(m_view->btningain1->isEnabled()); // opens a view, sends nothing
+            m_device->gains[0].mute = 1;              // what a program read brings
+        }
+        QTRY_VERIFY(m_view->btninmute1->isEnabled());
+        QVERIFY(m_view->btnlimiton_8->isEnabled());
+        QCOMPARE(m_view->btninmute1->styleSheet(),
+                 QStringLiteral("background-image:url(:/buttons/skin/inputbackmute01.png);"));
+        QVERIFY(m_frames.isEmpty());
+    }
+
     void outputMuteSkins()
     {
         m_device->gains[6].gain = 400;

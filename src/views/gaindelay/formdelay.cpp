@@ -45,7 +45,7 @@ using StepSlot = void (FormDelay::*)();
 } // namespace
 
 FormDelay::FormDelay(QWidget *parent)
-    : QDialog(parent), ui(new Ui::FormDelay),
+    : QDialog(parent), ui(new Ui::FormDelay), m_view(this),
       m_batch(this, [](DeviceData &device, int channel) { senddelay(device, channel); })
 {
     ui->setupUi(this);
@@ -109,6 +109,8 @@ FormDelay::FormDelay(QWidget *parent)
     m_sendtimer->start(kSendPeriodMs);
 
     ui->widgetdelaylockback->hide();
+    m_view.addoverlay(ui->widgetdelaylockback);
+    m_view.setrefresh([this] { updatedelayview(guitypeof(appstate()->curmodel)); });
 }
 
 FormDelay::~FormDelay() = default;
@@ -161,7 +163,7 @@ void FormDelay::updatedelaylock()
     ui->widgetdelaylockback->setVisible(locked);
     // The overlay covers the whole page: nothing beneath takes input, the
     // keyboard included.
-    ui->widgetdelay->setEnabled(!locked);
+    m_view.applylock();
 }
 
 void FormDelay::updatedelay()
@@ -177,7 +179,7 @@ void FormDelay::updatedelay()
 
 void FormDelay::messgeformpeq(int cur, int value)
 {
-    if (cur < 0 || cur >= kChannelCount)
+    if (cur < 0 || cur >= kChannelCount || !DeviceView::editable())
         return;
     setdelayfor(cur, value);
 }

@@ -6,6 +6,7 @@
 // The order of the signal and the slots below is the order of the page's
 // meta-object methods; keep it.
 
+#include "views/deviceview.h"
 #include "views/gaindelay/channelgroups.h"
 #include "views/sendbatch.h"
 
@@ -127,6 +128,7 @@ private:
     int unitof(int channel) const;
 
     std::unique_ptr<Ui::FormDelay> ui;
+    DeviceView m_view;
     QTimer *m_sendtimer = nullptr;
     SendBatch m_batch;
     int m_current = 0; // channel index that was counted or switched last

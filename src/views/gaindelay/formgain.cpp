@@ -50,7 +50,7 @@ template <typename T, size_t N> void checkfamily(const std::array<T *, N> &famil
 } // namespace
 
 FormGain::FormGain(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormGain),
+    : QWidget(parent), ui(new Ui::FormGain), m_view(this),
       m_batch(this, [](DeviceData &device, int channel) { sendgainmute(device, channel); })
 {
     ui->setupUi(this);
@@ -98,6 +98,8 @@ FormGain::FormGain(QWidget *parent)
     m_sendtimer->start(kSendPeriodMs);
 
     ui->widgetgainlockback->hide();
+    m_view.addoverlay(ui->widgetgainlockback);
+    m_view.setrefresh([this] { updategainview(guitypeof(appstate()->curmodel)); });
     for (QWidget *light : m_lights)
         light->show();
 
@@ -203,18 +205,8 @@ void FormGain::updategainlock()
     else if (full)
         overlay->setGeometry(0, 0, 1014, 700);
     overlay->setVisible(partial || full);
-
     // What the overlay covers takes no input, from the keyboard either.
-    ui->widgetgain->setEnabled(!full);
-    const bool free = !partial && !full;
-    ui->widgetgaintop->setEnabled(free);
-    for (size_t c = 0; c < size_t(kChannelCount); ++c) {
-        m_sliders[c]->setEnabled(free);
-        m_ups[c]->setEnabled(free);
-        m_downs[c]->setEnabled(free);
-        m_spins[c]->setEnabled(free);
-        m_zeros[c]->setEnabled(free);
-    }
+    m_view.applylock();
 }
 
 void FormGain::updategain()
@@ -231,7 +223,7 @@ void FormGain::updategain()
 
 void FormGain::messgeformpeq(int cur, int value)
 {
-    if (cur < 0 || cur >= kChannelCount)
+    if (cur < 0 || cur >= kChannelCount || !DeviceView::editable())
         return;
     setgainfor(cur, value);
 }

@@ -4,6 +4,7 @@
 // send timer; mute clicks are sent at once; the meters are polled every
 // 100 ms while the device is online and the gain view was raised last.
 
+#include "views/deviceview.h"
 #include "views/gaindelay/channelgroups.h"
 #include "views/sendbatch.h"
 
@@ -144,6 +145,7 @@ private:
     void handover();
 
     std::unique_ptr<Ui::FormGain> ui;
+    DeviceView m_view;
     QTimer *m_sendtimer = nullptr;
     QTimer *m_metertimer = nullptr;
     SendBatch m_batch;

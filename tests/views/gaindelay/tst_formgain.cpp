@@ -380,6 +380,29 @@ private slots:
         QVERIFY(mute(4)->isEnabled());
     }
 
+    // A busy operation disables every control; when it ends the page
+    // refills from the store and takes the lock state it finds.
+    void busyRefusesEditsThenRefills()
+    {
+        {
+            const BusyScope busy;
+            QVERIFY(!slider(3)->isEnabled());
+            QVERIFY(!mute(3)->isEnabled());
+            QVERIFY(!spin(3)->isEnabled());
+            m_page->messgeformpeq(3, 300); // refused
+            QCOMPARE(slider(3)->value(), 0);
+            m_fx->device->gains[3].gain = 222; // what a program read brings
+            m_fx->device->lockstate = 1;
+            QCOMPARE(m_fx->device->gains[3].gain, 222);
+        }
+        QTRY_COMPARE(slider(3)->value(), 222);
+        QVERIFY(!m_page->findChild<QWidget *>(QStringLiteral("widgetgainlockback"))->isHidden());
+        QVERIFY(!slider(3)->isEnabled()); // under the overlay
+        QVERIFY(mute(3)->isEnabled());
+        settle();
+        QVERIFY(m_fx->frames.isEmpty());
+    }
+
     void modelShowsOnlyItsChannels_data()
     {
         QTest::addColumn<int>("model");
