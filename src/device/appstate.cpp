@@ -194,6 +194,24 @@ int AppState::heldbackcount() const
     return n;
 }
 
+std::int32_t AppState::channelrequest(ViewSlot slot) const
+{
+    switch (slot) {
+    case ViewGain:
+        return gainrequest;
+    case ViewDelay:
+        return delayrequest;
+    case ViewGeq:
+        return geqrequest;
+    case ViewPeq:
+        return peqrequest;
+    case ViewLimit:
+        return limitrequest;
+    default:
+        return 0;
+    }
+}
+
 void AppState::setbtncaption(int slot, const QString &text)
 {
     if (slot >= 0 && slot < kButtonSlotCount)

@@ -135,6 +135,9 @@ public:
     std::int32_t peqrequest = 0;
     std::int32_t limitrequest = 0;
 
+    // The request field of a view's sub-window slot (0 for a view without one).
+    std::int32_t channelrequest(ViewSlot slot) const;
+
     bool maximise = false; // raising a view shows it maximised and frameless
 
     std::array<float, kChannelCount> delayms{};               // delay in ms from the delay view

@@ -56,7 +56,7 @@ template <typename T, size_t N> void checkall(const std::array<T *, N> &widgets)
 
 } // namespace
 
-FormMainView::FormMainView(QWidget *parent) : QWidget(parent), m_view(this)
+FormMainView::FormMainView(QWidget *parent) : QWidget(parent), m_view(this, ViewMain)
 {
     setupUi(this);
 
@@ -109,7 +109,7 @@ FormMainView::FormMainView(QWidget *parent) : QWidget(parent), m_view(this)
     m_view.seteditcontrols(edits);
     m_view.addoverlay(widgetlockback);
     m_view.setrefresh([this] {
-        updatemainview(guitypeof(appstate()->curmodel));
+        updatemainview(DeviceView::guitype());
         updatemetubtn();
     });
 }

@@ -1,13 +1,15 @@
 #include "views/deviceview.h"
 
-#include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/models.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,10 +34,15 @@ QRect inpage(const QWidget *w, const QWidget *page)
 }
 } // namespace
 
-DeviceView::DeviceView(QWidget *page) : QObject(page), m_page(page), m_state(appstate())
+DeviceView::DeviceView(QWidget *page, ViewSlot slot, RefreshGuard guard)
+    : QObject(page), m_page(page), m_slot(slot), m_guard(guard), m_state(appstate())
 {
     if (m_state)
         m_busywatcher = m_state->addbusywatcher([this](bool busy) { busychanged(busy); });
+    if (page) {
+        page->installEventFilter(this);
+        watchsubwindow();
+    }
 }
 
 DeviceView::~DeviceView()
@@ -51,11 +58,176 @@ DeviceData *DeviceView::device()
     return state ? state->curdevice : nullptr;
 }
 
+int DeviceView::guitype()
+{
+    const AppState *state = appstate();
+    return state ? guitypeof(state->curmodel) : -1;
+}
+
 bool DeviceView::editable()
 {
     const AppState *state = appstate();
     return !state || !state->busy;
 }
+
+// --- Channel ---------------------------------------------------------------
+
+void DeviceView::makecurrent(int channel)
+{
+    if (channel < 0 || channel >= kChannelCount)
+        return;
+    m_current = channel;
+    QAbstractButton *select = m_selects[size_t(channel)];
+    if (select && !select->isChecked())
+        select->setChecked(true);
+}
+
+int DeviceView::openatrequest()
+{
+    handover();
+    const AppState *state = appstate();
+    const int channel = state ? state->channelrequest(m_slot) - 1 : -1;
+    if (channel < 0 || channel >= kChannelCount)
+        return -1;
+    makecurrent(channel);
+    return channel;
+}
+
+// --- Batches ---------------------------------------------------------------
+
+SendBatch &DeviceView::addbatch(SendBatch::Sender sender, int period, int burst)
+{
+    m_batches.push_back(std::make_unique<SendBatch>(std::move(sender), period, burst));
+    return *m_batches.back();
+}
+
+bool DeviceView::tick()
+{
+    bool any = false;
+    for (const auto &b : m_batches) {
+        if (b->tick()) {
+            b->handover();
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool DeviceView::tick(int batchindex)
+{
+    SendBatch &b = batch(batchindex);
+    if (!b.tick())
+        return false;
+    b.handover();
+    return true;
+}
+
+void DeviceView::handover()
+{
+    for (const auto &b : m_batches)
+        b->handover();
+}
+
+void DeviceView::count(int channel, int second, int batchindex)
+{
+    makecurrent(channel);
+    batch(batchindex).add(channel, second);
+}
+
+// --- Refill ----------------------------------------------------------------
+
+DeviceView::Refill::Refill(DeviceView &view) : m_view(view)
+{
+    if (view.m_guard >= 0 && view.m_guard < RefreshGuardCount)
+        m_hold = std::make_unique<RefreshHold>(view.m_guard);
+    ++m_view.m_filling;
+}
+
+DeviceView::Refill::~Refill()
+{
+    if (m_filling)
+        --m_view.m_filling;
+    // m_hold releases the guard: what it held back goes out now.
+}
+
+void DeviceView::Refill::settle(int ms) const
+{
+    if (m_filling) {
+        m_filling = false;
+        --m_view.m_filling;
+    }
+    waitms(ms);
+}
+
+void DeviceView::showchannel(const ModelInfo &model, int channel, QWidget *w)
+{
+    if (w)
+        w->setVisible(model.present[size_t(channel)]);
+}
+
+// --- Page events -----------------------------------------------------------
+
+bool DeviceView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page) {
+        switch (event->type()) {
+        case QEvent::ParentChange:
+        case QEvent::Show:
+            watchsubwindow();
+            break;
+        case QEvent::Hide:
+            handover();
+            break;
+        case QEvent::Close:
+            if (m_slot != ViewMain) {
+                // A view is only hidden: it lives as long as the main window.
+                closepage();
+                event->ignore();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DeviceView::closepage()
+{
+    AppState *state = appstate();
+    if (!state)
+        return;
+    if (QMdiSubWindow *w = state->subwindows[m_slot])
+        w->hide();
+    if (state->maximise) {
+        if (QMdiSubWindow *w = state->subwindows[ViewMain])
+            w->setWindowState(Qt::WindowMaximized);
+    }
+}
+
+void DeviceView::watchsubwindow()
+{
+    QMdiSubWindow *subwindow = nullptr;
+    for (QWidget *w = m_page ? m_page->parentWidget() : nullptr; w && !subwindow;
+         w = w->parentWidget())
+        subwindow = qobject_cast<QMdiSubWindow *>(w);
+    if (subwindow == m_subwindow)
+        return;
+    disconnect(m_subwindowconnection);
+    m_subwindow = subwindow;
+    if (!subwindow)
+        return;
+    // Another view raised: its sub-window becomes active and this one stops being so.
+    m_subwindowconnection =
+        connect(subwindow, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldstate, Qt::WindowStates newstate) {
+                    if ((oldstate & Qt::WindowActive) && !(newstate & Qt::WindowActive))
+                        handover();
+                });
+}
+
+// --- Lock and busy ---------------------------------------------------------
 
 void DeviceView::setrefresh(std::function<void()> refresh)
 {

@@ -128,7 +128,7 @@ void BM_IdleConnected(benchmark::State &st)
     std::vector<std::unique_ptr<SendBatch>> batches;
     std::vector<std::unique_ptr<QTimer>> timers;
     for (int i = 0; i < st.range(0); ++i) {
-        batches.push_back(std::make_unique<SendBatch>(nullptr, [](DeviceData &, int) {}));
+        batches.push_back(std::make_unique<SendBatch>([](DeviceData &, int, int) {}));
         auto timer = std::make_unique<QTimer>();
         SendBatch *batch = batches.back().get();
         QObject::connect(timer.get(), &QTimer::timeout, [batch] {

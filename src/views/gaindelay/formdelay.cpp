@@ -8,45 +8,32 @@
 
 #include "ui_formdelay.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 
 namespace
 {
-constexpr int kSendPeriodMs = 50;
 constexpr std::uint8_t kDelayOff = 0x80;
-
-DeviceData *current()
-{
-    AppState *state = appstate();
-    return state ? state->curdevice : nullptr;
-}
+constexpr int kRefillSettleMs = 200;
 
 int rawdelay(const DelayRecord &record)
 {
     return (record.high << 8) | record.low;
 }
 
-template <typename T, size_t N> void checkfamily(const std::array<T *, N> &family)
-{
-    for (T *w : family)
-        Q_ASSERT(w);
-    Q_UNUSED(family);
-}
-
 using StepSlot = void (FormDelay::*)();
 } // namespace
 
 FormDelay::FormDelay(QWidget *parent)
-    : QDialog(parent), ui(new Ui::FormDelay), m_view(this),
-      m_batch(this, [](DeviceData &device, int channel) { senddelay(device, channel); })
+    : QDialog(parent), ui(new Ui::FormDelay), m_view(this, ViewDelay, RefreshDelay),
+      m_delays(
+          m_view, [this](int channel, int value) { showdelay(channel, value); },
+          [this](int channel, int value) { storedelay(channel, value); })
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
@@ -73,16 +60,19 @@ FormDelay::FormDelay(QWidget *parent)
                ui->btndelaymidown_4,  ui->btndelaymidown_5,  ui->btndelaymidown_6,
                ui->btndelaymidown_7,  ui->btndelaymidown_8,  ui->btndelaymidown_9,
                ui->btndelaymidown_10, ui->btndelaymidown_11, ui->btndelaymidown_12};
-    checkfamily(m_strips);
-    checkfamily(m_selects);
-    checkfamily(m_switches);
-    checkfamily(m_sliders);
-    checkfamily(m_edits);
-    checkfamily(m_ups);
-    checkfamily(m_downs);
+    requirefamily(m_strips);
+    requirefamily(m_selects);
+    requirefamily(m_switches);
+    requirefamily(m_sliders);
+    requirefamily(m_edits);
+    requirefamily(m_ups);
+    requirefamily(m_downs);
 
     for (QSlider *slider : m_sliders)
         slider->setRange(0, kDelayMax);
+    m_delays.setsliders(m_sliders);
+    m_view.setselects(m_selects);
+    m_view.addbatch([](DeviceData &device, int channel, int) { senddelay(device, channel); });
 
     // The step buttons reach their slots, which are methods of the page.
     static const std::array<StepSlot, 12> upslots = {
@@ -104,13 +94,11 @@ FormDelay::FormDelay(QWidget *parent)
         connect(m_downs[c], &QPushButton::clicked, this, downslots[c]);
     }
 
-    m_sendtimer = new QTimer(this);
-    connect(m_sendtimer, &QTimer::timeout, this, &FormDelay::timetosend);
-    m_sendtimer->start(kSendPeriodMs);
+    m_sendtimer = m_view.startsendtimer(this, &FormDelay::timetosend);
 
     ui->widgetdelaylockback->hide();
     m_view.addoverlay(ui->widgetdelaylockback);
-    m_view.setrefresh([this] { updatedelayview(guitypeof(appstate()->curmodel)); });
+    m_view.setrefresh([this] { updatedelayview(DeviceView::guitype()); });
 }
 
 FormDelay::~FormDelay() = default;
@@ -119,25 +107,22 @@ FormDelay::~FormDelay() = default;
 
 void FormDelay::timetosend()
 {
-    if (m_batch.tick())
-        m_batch.handover();
+    m_view.tick();
 }
 
 void FormDelay::updatenewdata()
 {
-    const DeviceData *device = current();
+    const DeviceData *device = DeviceView::device();
     if (!device)
         return;
-    const RefreshHold guard(RefreshDelay);
+    // The slider slots update the edits, the display values and the
+    // overview, but store, count and copy nothing.
+    const DeviceView::Refill refill = m_view.refill();
     for (size_t c = 0; c < size_t(kChannelCount); ++c)
         m_switches[c]->setChecked(device->delays[c].switchflag == kDelayOff);
-    // A refill shows the store: the slider slots update the edits, the
-    // display values and the overview, but store, count and copy nothing.
-    ++m_refilling;
     for (size_t c = 0; c < size_t(kChannelCount); ++c)
         m_sliders[c]->setValue(rawdelay(device->delays[c]));
-    --m_refilling;
-    waitms(200);
+    refill.settle(kRefillSettleMs);
 }
 
 void FormDelay::updatedelayview(int guitype)
@@ -147,17 +132,12 @@ void FormDelay::updatedelayview(int guitype)
     if (!model)
         return;
     updatenewdata();
-    for (size_t c = 0; c < size_t(kChannelCount); ++c) {
-        const bool present = model->present[c];
-        m_strips[c]->setVisible(present);
-        m_selects[c]->setVisible(present);
-        m_switches[c]->setVisible(present);
-    }
+    DeviceView::showchannels(*model, m_strips, m_selects, m_switches);
 }
 
 void FormDelay::updatedelaylock()
 {
-    const DeviceData *device = current();
+    const DeviceData *device = DeviceView::device();
     const bool locked =
         device && device->online && (device->lockstate == 1 || device->lockstate == 3);
     ui->widgetdelaylockback->setVisible(locked);
@@ -168,20 +148,13 @@ void FormDelay::updatedelaylock()
 
 void FormDelay::updatedelay()
 {
-    m_batch.handover();
-    const AppState *state = appstate();
-    if (!state)
-        return;
-    m_current = state->delayrequest - 1;
-    if (m_current >= 0 && m_current < kChannelCount)
-        m_selects[size_t(m_current)]->setChecked(true);
+    m_view.openatrequest();
 }
 
 void FormDelay::messgeformpeq(int cur, int value)
 {
-    if (cur < 0 || cur >= kChannelCount || !DeviceView::editable())
-        return;
-    setdelayfor(cur, value);
+    // As from the channel's own controls: linked channels follow.
+    m_delays.setfor(cur, value);
 }
 
 void FormDelay::keyPressEvent(QKeyEvent *event)
@@ -193,23 +166,10 @@ void FormDelay::keyPressEvent(QKeyEvent *event)
         if (!edit->hasFocus() || !edit->isEnabled())
             continue;
         if (event->key() == Qt::Key_Up)
-            stepdelay(channel, 1);
+            m_delays.step(channel, 1);
         else if (event->key() == Qt::Key_Down)
-            stepdelay(channel, -1);
+            m_delays.step(channel, -1);
     }
-}
-
-void FormDelay::closeEvent(QCloseEvent *event)
-{
-    if (AppState *state = appstate()) {
-        if (QMdiSubWindow *w = state->subwindows[ViewDelay])
-            w->hide();
-        if (state->maximise) {
-            if (QMdiSubWindow *w = state->subwindows[ViewMain])
-                w->setWindowState(Qt::WindowMaximized);
-        }
-    }
-    event->ignore();
 }
 
 // --- Channel controls --------------------------------------------------------
@@ -219,14 +179,6 @@ int FormDelay::unitof(int channel) const
     return (isinput(channel) ? ui->comboBox_3 : ui->comboBox_4)->currentIndex();
 }
 
-void FormDelay::makecurrent(int channel)
-{
-    m_current = channel;
-    QPushButton *select = m_selects[size_t(channel)];
-    if (!select->isChecked())
-        select->setChecked(true);
-}
-
 void FormDelay::showdelay(int channel, int value)
 {
     const QString text = delaytext(value, unitof(channel));
@@ -234,40 +186,16 @@ void FormDelay::showdelay(int channel, int value)
         m_edits[size_t(channel)]->setText(text);
     if (AppState *state = appstate())
         state->delayms[size_t(channel)] = delayvalues(value).ms;
-    DeviceData *device = current();
-    if (device && !m_refilling) {
+    emit updatedelayvalues(channel);
+}
+
+void FormDelay::storedelay(int channel, int value)
+{
+    if (DeviceData *device = DeviceView::device()) {
         DelayRecord &record = device->delays[size_t(channel)];
         record.low = std::uint8_t(value & 0xFF);
         record.high = value >> 8;
     }
-    emit updatedelayvalues(channel);
-}
-
-void FormDelay::delaychanged(int channel, int value)
-{
-    showdelay(channel, value);
-    if (m_refilling)
-        return;
-    const int counted = m_links.follow(m_sliders, channel, value);
-    if (counted < 0)
-        return;
-    if (counted != channel)
-        showdelay(counted, value); // its slider already showed the value
-    makecurrent(counted);
-    m_batch.add(counted);
-}
-
-void FormDelay::setdelayfor(int channel, int value)
-{
-    m_links.setfor(m_sliders, channel, value);
-}
-
-void FormDelay::stepdelay(int channel, int step)
-{
-    const int value = m_sliders[size_t(channel)]->value() + step;
-    if (value < 0 || value > kDelayMax)
-        return;
-    setdelayfor(channel, value);
 }
 
 void FormDelay::delayedited(int channel)
@@ -281,7 +209,7 @@ void FormDelay::delayedited(int channel)
     QSlider *slider = m_sliders[size_t(channel)];
     if (raw <= kDelayMax) {
         const int before = slider->value();
-        setdelayfor(channel, raw);
+        m_delays.setfor(channel, raw);
         // A negative number with the slider already at 0 changes nothing;
         // show the value that stands rather than the typed text.
         if (slider->value() == before && raw < 0) {
@@ -291,7 +219,7 @@ void FormDelay::delayedited(int channel)
         }
         return;
     }
-    setdelayfor(channel, kDelayMax);
+    m_delays.setfor(channel, kDelayMax);
     const QString limit = delaylimittext(unit);
     if (!limit.isNull())
         edit->setText(limit);
@@ -299,10 +227,10 @@ void FormDelay::delayedited(int channel)
 
 void FormDelay::switchclicked(int channel)
 {
-    DeviceData *device = current();
-    if (!device)
+    DeviceData *device = DeviceView::device();
+    if (!device || !DeviceView::editable())
         return;
-    makecurrent(channel);
+    m_view.makecurrent(channel);
     const bool off = m_switches[size_t(channel)]->isChecked();
     applydelayswitch(*device, channel, off ? kDelayOff : 0);
     for (int c : linkgroup(*device, channel))
@@ -323,30 +251,30 @@ void FormDelay::unitchanged(bool inputs, int unit)
 // --- Slots: one-line forwarders ----------------------------------------------
 
 // clang-format off
-void FormDelay::onbtndelaymichecked() { stepdelay(0, 1); }
-void FormDelay::onbtndelaymidown() { stepdelay(0, -1); }
-void FormDelay::onbtndelaymichecked2() { stepdelay(1, 1); }
-void FormDelay::onbtndelaymidown2() { stepdelay(1, -1); }
-void FormDelay::onbtndelaymichecked3() { stepdelay(2, 1); }
-void FormDelay::onbtndelaymidown3() { stepdelay(2, -1); }
-void FormDelay::onbtndelaymichecked4() { stepdelay(3, 1); }
-void FormDelay::onbtndelaymidown4() { stepdelay(3, -1); }
-void FormDelay::onbtndelaymichecked5() { stepdelay(4, 1); }
-void FormDelay::onbtndelaymidown5() { stepdelay(4, -1); }
-void FormDelay::onbtndelaymichecked6() { stepdelay(5, 1); }
-void FormDelay::onbtndelaymidown6() { stepdelay(5, -1); }
-void FormDelay::onbtndelaymichecked7() { stepdelay(6, 1); }
-void FormDelay::onbtndelaymidown7() { stepdelay(6, -1); }
-void FormDelay::onbtndelaymichecked8() { stepdelay(7, 1); }
-void FormDelay::onbtndelaymidown8() { stepdelay(7, -1); }
-void FormDelay::onbtndelaymichecked9() { stepdelay(8, 1); }
-void FormDelay::onbtndelaymidown9() { stepdelay(8, -1); }
-void FormDelay::onbtndelaymichecked10() { stepdelay(9, 1); }
-void FormDelay::onbtndelaymidown10() { stepdelay(9, -1); }
-void FormDelay::onbtndelaymichecked11() { stepdelay(10, 1); }
-void FormDelay::onbtndelaymidown11() { stepdelay(10, -1); }
-void FormDelay::onbtndelaymichecked12() { stepdelay(11, 1); }
-void FormDelay::onbtndelaymidown12() { stepdelay(11, -1); }
+void FormDelay::onbtndelaymichecked() { m_delays.step(0, 1); }
+void FormDelay::onbtndelaymidown() { m_delays.step(0, -1); }
+void FormDelay::onbtndelaymichecked2() { m_delays.step(1, 1); }
+void FormDelay::onbtndelaymidown2() { m_delays.step(1, -1); }
+void FormDelay::onbtndelaymichecked3() { m_delays.step(2, 1); }
+void FormDelay::onbtndelaymidown3() { m_delays.step(2, -1); }
+void FormDelay::onbtndelaymichecked4() { m_delays.step(3, 1); }
+void FormDelay::onbtndelaymidown4() { m_delays.step(3, -1); }
+void FormDelay::onbtndelaymichecked5() { m_delays.step(4, 1); }
+void FormDelay::onbtndelaymidown5() { m_delays.step(4, -1); }
+void FormDelay::onbtndelaymichecked6() { m_delays.step(5, 1); }
+void FormDelay::onbtndelaymidown6() { m_delays.step(5, -1); }
+void FormDelay::onbtndelaymichecked7() { m_delays.step(6, 1); }
+void FormDelay::onbtndelaymidown7() { m_delays.step(6, -1); }
+void FormDelay::onbtndelaymichecked8() { m_delays.step(7, 1); }
+void FormDelay::onbtndelaymidown8() { m_delays.step(7, -1); }
+void FormDelay::onbtndelaymichecked9() { m_delays.step(8, 1); }
+void FormDelay::onbtndelaymidown9() { m_delays.step(8, -1); }
+void FormDelay::onbtndelaymichecked10() { m_delays.step(9, 1); }
+void FormDelay::onbtndelaymidown10() { m_delays.step(9, -1); }
+void FormDelay::onbtndelaymichecked11() { m_delays.step(10, 1); }
+void FormDelay::onbtndelaymidown11() { m_delays.step(10, -1); }
+void FormDelay::onbtndelaymichecked12() { m_delays.step(11, 1); }
+void FormDelay::onbtndelaymidown12() { m_delays.step(11, -1); }
 void FormDelay::on_Editdelaymi_editingFinished() { delayedited(0); }
 void FormDelay::on_Editdelaymi_2_editingFinished() { delayedited(1); }
 void FormDelay::on_Editdelaymi_3_editingFinished() { delayedited(2); }
@@ -359,18 +287,18 @@ void FormDelay::on_Editdelaymi_9_editingFinished() { delayedited(8); }
 void FormDelay::on_Editdelaymi_10_editingFinished() { delayedited(9); }
 void FormDelay::on_Editdelaymi_11_editingFinished() { delayedited(10); }
 void FormDelay::on_Editdelaymi_12_editingFinished() { delayedited(11); }
-void FormDelay::on_sldrdelaymi_valueChanged(int value) { delaychanged(0, value); }
-void FormDelay::on_sldrdelaymi_2_valueChanged(int value) { delaychanged(1, value); }
-void FormDelay::on_sldrdelaymi_3_valueChanged(int value) { delaychanged(2, value); }
-void FormDelay::on_sldrdelaymi_4_valueChanged(int value) { delaychanged(3, value); }
-void FormDelay::on_sldrdelaymi_5_valueChanged(int value) { delaychanged(4, value); }
-void FormDelay::on_sldrdelaymi_6_valueChanged(int value) { delaychanged(5, value); }
-void FormDelay::on_sldrdelaymi_7_valueChanged(int value) { delaychanged(6, value); }
-void FormDelay::on_sldrdelaymi_8_valueChanged(int value) { delaychanged(7, value); }
-void FormDelay::on_sldrdelaymi_9_valueChanged(int value) { delaychanged(8, value); }
-void FormDelay::on_sldrdelaymi_10_valueChanged(int value) { delaychanged(9, value); }
-void FormDelay::on_sldrdelaymi_11_valueChanged(int value) { delaychanged(10, value); }
-void FormDelay::on_sldrdelaymi_12_valueChanged(int value) { delaychanged(11, value); }
+void FormDelay::on_sldrdelaymi_valueChanged(int value) { m_delays.changed(0, value); }
+void FormDelay::on_sldrdelaymi_2_valueChanged(int value) { m_delays.changed(1, value); }
+void FormDelay::on_sldrdelaymi_3_valueChanged(int value) { m_delays.changed(2, value); }
+void FormDelay::on_sldrdelaymi_4_valueChanged(int value) { m_delays.changed(3, value); }
+void FormDelay::on_sldrdelaymi_5_valueChanged(int value) { m_delays.changed(4, value); }
+void FormDelay::on_sldrdelaymi_6_valueChanged(int value) { m_delays.changed(5, value); }
+void FormDelay::on_sldrdelaymi_7_valueChanged(int value) { m_delays.changed(6, value); }
+void FormDelay::on_sldrdelaymi_8_valueChanged(int value) { m_delays.changed(7, value); }
+void FormDelay::on_sldrdelaymi_9_valueChanged(int value) { m_delays.changed(8, value); }
+void FormDelay::on_sldrdelaymi_10_valueChanged(int value) { m_delays.changed(9, value); }
+void FormDelay::on_sldrdelaymi_11_valueChanged(int value) { m_delays.changed(10, value); }
+void FormDelay::on_sldrdelaymi_12_valueChanged(int value) { m_delays.changed(11, value); }
 void FormDelay::on_delayswitch1_clicked() { switchclicked(0); }
 void FormDelay::on_delayswitch2_clicked() { switchclicked(1); }
 void FormDelay::on_delayoswitch3_clicked() { switchclicked(2); }

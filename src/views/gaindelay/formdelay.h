@@ -1,14 +1,15 @@
 #pragma once
 // The delay view: the delay of all twelve channels in milliseconds, metres or
 // feet, and an on/off switch per channel. Slider changes are batched through
-// the page's 50 ms send timer; switches are sent at once.
+// the page's 50 ms send timer; switches are sent at once. What every device
+// view shares (batch, refill guard, lock overlay, busy state, channel
+// buttons, hand-overs) is its DeviceView.
 //
 // The order of the signal and the slots below is the order of the page's
 // meta-object methods; keep it.
 
 #include "views/deviceview.h"
-#include "views/gaindelay/channelgroups.h"
-#include "views/sendbatch.h"
+#include "views/linkedsliders.h"
 
 #include <QDialog>
 
@@ -110,30 +111,23 @@ private slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
-    // One handler per control family, taking the channel index 0..11.
-    void delaychanged(int channel, int value);
-    void stepdelay(int channel, int step);
+    // One handler per control family, taking the channel index 0..11 (the
+    // sliders and step buttons go straight to m_delays).
     void delayedited(int channel);
     void switchclicked(int channel);
     void unitchanged(bool inputs, int unit);
 
-    // Edit text, display value, stored delay (not while refilling), signal.
+    // Edit text, display value and signal; the store.
     void showdelay(int channel, int value);
-    void makecurrent(int channel);
-    // Slider set from code on behalf of `channel`'s own controls.
-    void setdelayfor(int channel, int value);
+    void storedelay(int channel, int value);
     int unitof(int channel) const;
 
     std::unique_ptr<Ui::FormDelay> ui;
-    DeviceView m_view;
+    DeviceView m_view; // the current channel, its batch and its guard
+    LinkedSliders m_delays;
     QTimer *m_sendtimer = nullptr;
-    SendBatch m_batch;
-    int m_current = 0; // channel index that was counted or switched last
-    LinkedSliders m_links;
-    int m_refilling = 0; // refills in progress: shown, not stored or counted
 
     std::array<QWidget *, 12> m_strips{};
     std::array<QPushButton *, 12> m_selects{};

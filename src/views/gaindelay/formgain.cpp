@@ -8,12 +8,11 @@
 
 #include "ui_formgain.h"
 
-#include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QIcon>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 
@@ -21,18 +20,12 @@ namespace
 {
 constexpr int kGainMax = 520;
 constexpr int kGainZero = 400;
-constexpr int kSendPeriodMs = 50;
 constexpr int kMeterPeriodMs = 100;
 constexpr int kMutePauseMs = 50;
+constexpr int kRefillSettleMs = 200;
 
 const QString kMutedSkin = QStringLiteral("background-image:url(:/gain/skin/gain-mute.png);");
 const QString kUnmutedSkin = QStringLiteral("background-image:url(:/gain/skin/gain-mute-a.png);");
-
-DeviceData *current()
-{
-    AppState *state = appstate();
-    return state ? state->curdevice : nullptr;
-}
 
 // Gain in dB as shown: raw / 10 - 40, rounded to single precision twice.
 float displaygain(int raw)
@@ -40,18 +33,13 @@ float displaygain(int raw)
     const float tenth = float(raw / 10.0);
     return float(double(tenth) - 40.0);
 }
-
-template <typename T, size_t N> void checkfamily(const std::array<T *, N> &family)
-{
-    for (T *w : family)
-        Q_ASSERT(w);
-    Q_UNUSED(family);
-}
 } // namespace
 
 FormGain::FormGain(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormGain), m_view(this),
-      m_batch(this, [](DeviceData &device, int channel) { sendgainmute(device, channel); })
+    : QWidget(parent), ui(new Ui::FormGain), m_view(this, ViewGain, RefreshGain),
+      m_gains(
+          m_view, [this](int channel, int value) { showgain(channel, value); },
+          [this](int channel, int value) { storegain(channel, value); })
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
@@ -64,42 +52,32 @@ FormGain::FormGain(QWidget *parent)
     m_sliders = {ui->vlSliderGain,   ui->vlSliderGain_2,  ui->vlSliderGain_3,  ui->vlSliderGain_4,
                  ui->vlSliderGain_5, ui->vlSliderGain_6,  ui->vlSliderGain_7,  ui->vlSliderGain_8,
                  ui->vlSliderGain_9, ui->vlSliderGain_10, ui->vlSliderGain_11, ui->vlSliderGain_12};
-    m_ups = {ui->btnup,   ui->btnup_2, ui->btnup_3, ui->btnup_4,  ui->btnup_5,  ui->btnup_6,
-             ui->btnup_7, ui->btnup_8, ui->btnup_9, ui->btnup_10, ui->btnup_11, ui->btnup_12};
-    m_downs = {ui->btndown,   ui->btndown_2,  ui->btndown_3,  ui->btndown_4,
-               ui->btndown_5, ui->btndown_6,  ui->btndown_7,  ui->btndown_8,
-               ui->btndown_9, ui->btndown_10, ui->btndown_11, ui->btndown_12};
     m_spins = {ui->lineEdit,   ui->lineEdit_2,  ui->lineEdit_3,  ui->lineEdit_4,
                ui->lineEdit_5, ui->lineEdit_6,  ui->lineEdit_7,  ui->lineEdit_8,
                ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11, ui->lineEdit_12};
-    m_zeros = {ui->Bttton0, ui->Button1, ui->Button3, ui->Button4,  ui->Button5,  ui->Button6,
-               ui->Button7, ui->Button8, ui->Button9, ui->Button10, ui->Button11, ui->Button12};
     m_mutes = {ui->btngainm,   ui->btngainm_2,  ui->btngainm_3,  ui->btngainm_4,
                ui->btngainm_5, ui->btngainm_6,  ui->btngainm_7,  ui->btngainm_8,
                ui->btngainm_9, ui->btngainm_10, ui->btngainm_11, ui->btngainm_12};
     m_lights = {ui->widgetlights,   ui->widgetlights_2,  ui->widgetlights_3,  ui->widgetlights_4,
                 ui->widgetlights_5, ui->widgetlights_6,  ui->widgetlights_7,  ui->widgetlights_8,
                 ui->widgetlights_9, ui->widgetlights_10, ui->widgetlights_11, ui->widgetlights_12};
-    checkfamily(m_strips);
-    checkfamily(m_selects);
-    checkfamily(m_sliders);
-    checkfamily(m_ups);
-    checkfamily(m_downs);
-    checkfamily(m_spins);
-    checkfamily(m_zeros);
-    checkfamily(m_mutes);
-    checkfamily(m_lights);
+    requirefamily(m_strips);
+    requirefamily(m_selects);
+    requirefamily(m_sliders);
+    requirefamily(m_spins);
+    requirefamily(m_mutes);
+    requirefamily(m_lights);
 
     for (QSlider *slider : m_sliders)
         slider->setRange(0, kGainMax);
-
-    m_sendtimer = new QTimer(this);
-    connect(m_sendtimer, &QTimer::timeout, this, &FormGain::timetosend);
-    m_sendtimer->start(kSendPeriodMs);
+    m_gains.setsliders(m_sliders);
+    m_view.setselects(m_selects);
+    m_view.addbatch([](DeviceData &device, int channel, int) { sendgainmute(device, channel); });
+    m_sendtimer = m_view.startsendtimer(this, &FormGain::timetosend);
 
     ui->widgetgainlockback->hide();
     m_view.addoverlay(ui->widgetgainlockback);
-    m_view.setrefresh([this] { updategainview(guitypeof(appstate()->curmodel)); });
+    m_view.setrefresh([this] { updategainview(DeviceView::guitype()); });
     for (QWidget *light : m_lights)
         light->show();
 
@@ -114,22 +92,15 @@ FormGain::~FormGain() = default;
 
 void FormGain::timetosend()
 {
-    if (m_batch.tick())
-        handover();
-}
-
-void FormGain::handover()
-{
-    // The next meter poll comes a full period after the hand-over.
-    m_metertimer->stop();
-    m_batch.handover();
-    m_metertimer->start(kMeterPeriodMs);
+    // The next meter poll comes a full period after a hand-over.
+    if (m_view.tick())
+        m_metertimer->start(kMeterPeriodMs);
 }
 
 void FormGain::timetosendlight()
 {
     const AppState *state = appstate();
-    DeviceData *device = current();
+    DeviceData *device = DeviceView::device();
     if (device && device->online && state->meterpolling)
         sendreadlight(*device);
 }
@@ -163,19 +134,17 @@ void FormGain::setlightlevel(int channel, int level)
 
 void FormGain::updatenewdata()
 {
-    const DeviceData *device = current();
+    const DeviceData *device = DeviceView::device();
     if (!device)
         return;
-    const RefreshHold guard(RefreshGain);
-    // A refill shows the store: the slider slots update the spin boxes, the
-    // display gains and the overview, but store, count and copy nothing.
-    ++m_refilling;
+    // The slider slots update the spin boxes, the display gains and the
+    // overview, but store, count and copy nothing.
+    const DeviceView::Refill refill = m_view.refill();
     for (int channel = 0; channel < kChannelCount; ++channel)
         m_sliders[size_t(channel)]->setValue(device->gains[size_t(channel)].gain);
-    --m_refilling;
     refreshmuteimages();
     emit upmetubtns();
-    waitms(200);
+    refill.settle(kRefillSettleMs);
 }
 
 void FormGain::updategainview(int guitype)
@@ -186,16 +155,12 @@ void FormGain::updategainview(int guitype)
         return;
     updatenewdata();
     // Strips of channels the model lacks are hidden in place; nothing moves.
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        const bool present = model->present[size_t(channel)];
-        m_strips[size_t(channel)]->setVisible(present);
-        m_selects[size_t(channel)]->setVisible(present);
-    }
+    DeviceView::showchannels(*model, m_strips, m_selects);
 }
 
 void FormGain::updategainlock()
 {
-    const DeviceData *device = current();
+    const DeviceData *device = DeviceView::device();
     const int lock = (device && device->online) ? device->lockstate : 0;
     const bool partial = lock == 1 || lock == 2; // the mute buttons stay usable
     const bool full = lock == 3;
@@ -205,32 +170,18 @@ void FormGain::updategainlock()
     else if (full)
         overlay->setGeometry(0, 0, 1014, 700);
     overlay->setVisible(partial || full);
-    // What the overlay covers takes no input, from the keyboard either.
     m_view.applylock();
 }
 
 void FormGain::updategain()
 {
-    m_batch.handover();
-    const AppState *state = appstate();
-    if (!state)
-        return;
-    m_current = state->gainrequest - 1;
-    if (m_current >= 0 && m_current < kChannelCount)
-        m_selects[size_t(m_current)]->setChecked(true);
+    m_view.openatrequest();
     refreshmuteimages();
-}
-
-void FormGain::messgeformpeq(int cur, int value)
-{
-    if (cur < 0 || cur >= kChannelCount || !DeviceView::editable())
-        return;
-    setgainfor(cur, value);
 }
 
 void FormGain::refreshmuteimages()
 {
-    const DeviceData *device = current();
+    const DeviceData *device = DeviceView::device();
     if (!device)
         return;
     for (int channel = 0; channel < kChannelCount; ++channel)
@@ -238,28 +189,7 @@ void FormGain::refreshmuteimages()
                                                                          : kUnmutedSkin);
 }
 
-void FormGain::closeEvent(QCloseEvent *event)
-{
-    if (AppState *state = appstate()) {
-        if (QMdiSubWindow *w = state->subwindows[ViewGain])
-            w->hide();
-        if (state->maximise) {
-            if (QMdiSubWindow *w = state->subwindows[ViewMain])
-                w->setWindowState(Qt::WindowMaximized);
-        }
-    }
-    event->ignore();
-}
-
 // --- Channel controls --------------------------------------------------------
-
-void FormGain::makecurrent(int channel)
-{
-    m_current = channel;
-    QPushButton *select = m_selects[size_t(channel)];
-    if (!select->isChecked())
-        select->setChecked(true);
-}
 
 void FormGain::showgain(int channel, int value)
 {
@@ -267,57 +197,28 @@ void FormGain::showgain(int channel, int value)
     m_spins[size_t(channel)]->setValue(double(db));
     if (AppState *state = appstate())
         state->gaindb[size_t(channel)] = db;
-    DeviceData *device = current();
-    if (device && !m_refilling)
-        device->gains[size_t(channel)].gain = value;
     emit updategainvalues(channel);
 }
 
-void FormGain::gainchanged(int channel, int value)
+void FormGain::storegain(int channel, int value)
 {
-    showgain(channel, value);
-    if (m_refilling)
-        return;
-    const int counted = m_links.follow(m_sliders, channel, value);
-    if (counted < 0)
-        return;
-    if (counted != channel)
-        showgain(counted, value); // its slider already showed the value
-    makecurrent(counted);
-    m_batch.add(counted);
-}
-
-void FormGain::setgainfor(int channel, int value)
-{
-    m_links.setfor(m_sliders, channel, value);
-}
-
-void FormGain::stepgain(int channel, int step)
-{
-    const int value = m_sliders[size_t(channel)]->value() + step;
-    if (value < 0 || value > kGainMax)
-        return;
-    setgainfor(channel, value);
+    if (DeviceData *device = DeviceView::device())
+        device->gains[size_t(channel)].gain = value;
 }
 
 void FormGain::gainedited(int channel)
 {
     const double tenths = std::trunc(m_spins[size_t(channel)]->value() * 10.0);
     const int raw = int(std::clamp(kGainZero + tenths, 0.0, double(kGainMax)));
-    setgainfor(channel, raw);
-}
-
-void FormGain::zerogain(int channel)
-{
-    setgainfor(channel, kGainZero);
+    m_gains.setfor(channel, raw);
 }
 
 void FormGain::mutetoggled(int channel)
 {
-    DeviceData *device = current();
-    if (!device)
+    DeviceData *device = DeviceView::device();
+    if (!device || !DeviceView::editable())
         return;
-    makecurrent(channel);
+    m_view.makecurrent(channel);
     const std::uint8_t mute = device->gains[size_t(channel)].mute == 0 ? 1 : 0;
     m_mutes[size_t(channel)]->setStyleSheet(mute ? kMutedSkin : kUnmutedSkin);
     applymute(*device, channel, mute, kMutePauseMs);
@@ -327,45 +228,51 @@ void FormGain::mutetoggled(int channel)
     emit upmetubtns();
 }
 
+void FormGain::messgeformpeq(int cur, int value)
+{
+    // As from the channel's own controls: linked channels follow.
+    m_gains.setfor(cur, value);
+}
+
 // --- Slots connected by name: one-line forwarders ----------------------------
 
 // clang-format off
-void FormGain::on_vlSliderGain_valueChanged(int value) { gainchanged(0, value); }
-void FormGain::on_vlSliderGain_2_valueChanged(int value) { gainchanged(1, value); }
-void FormGain::on_vlSliderGain_3_valueChanged(int value) { gainchanged(2, value); }
-void FormGain::on_vlSliderGain_4_valueChanged(int value) { gainchanged(3, value); }
-void FormGain::on_vlSliderGain_5_valueChanged(int value) { gainchanged(4, value); }
-void FormGain::on_vlSliderGain_6_valueChanged(int value) { gainchanged(5, value); }
-void FormGain::on_vlSliderGain_7_valueChanged(int value) { gainchanged(6, value); }
-void FormGain::on_vlSliderGain_8_valueChanged(int value) { gainchanged(7, value); }
-void FormGain::on_vlSliderGain_9_valueChanged(int value) { gainchanged(8, value); }
-void FormGain::on_vlSliderGain_10_valueChanged(int value) { gainchanged(9, value); }
-void FormGain::on_vlSliderGain_11_valueChanged(int value) { gainchanged(10, value); }
-void FormGain::on_vlSliderGain_12_valueChanged(int value) { gainchanged(11, value); }
-void FormGain::on_btnup_clicked() { stepgain(0, 1); }
-void FormGain::on_btndown_clicked() { stepgain(0, -1); }
-void FormGain::on_btnup_2_clicked() { stepgain(1, 1); }
-void FormGain::on_btndown_2_clicked() { stepgain(1, -1); }
-void FormGain::on_btnup_3_clicked() { stepgain(2, 1); }
-void FormGain::on_btndown_3_clicked() { stepgain(2, -1); }
-void FormGain::on_btnup_4_clicked() { stepgain(3, 1); }
-void FormGain::on_btndown_4_clicked() { stepgain(3, -1); }
-void FormGain::on_btnup_5_clicked() { stepgain(4, 1); }
-void FormGain::on_btndown_5_clicked() { stepgain(4, -1); }
-void FormGain::on_btnup_6_clicked() { stepgain(5, 1); }
-void FormGain::on_btndown_6_clicked() { stepgain(5, -1); }
-void FormGain::on_btnup_7_clicked() { stepgain(6, 1); }
-void FormGain::on_btndown_7_clicked() { stepgain(6, -1); }
-void FormGain::on_btnup_8_clicked() { stepgain(7, 1); }
-void FormGain::on_btndown_8_clicked() { stepgain(7, -1); }
-void FormGain::on_btnup_9_clicked() { stepgain(8, 1); }
-void FormGain::on_btndown_9_clicked() { stepgain(8, -1); }
-void FormGain::on_btnup_10_clicked() { stepgain(9, 1); }
-void FormGain::on_btndown_10_clicked() { stepgain(9, -1); }
-void FormGain::on_btnup_11_clicked() { stepgain(10, 1); }
-void FormGain::on_btndown_11_clicked() { stepgain(10, -1); }
-void FormGain::on_btnup_12_clicked() { stepgain(11, 1); }
-void FormGain::on_btndown_12_clicked() { stepgain(11, -1); }
+void FormGain::on_vlSliderGain_valueChanged(int value) { m_gains.changed(0, value); }
+void FormGain::on_vlSliderGain_2_valueChanged(int value) { m_gains.changed(1, value); }
+void FormGain::on_vlSliderGain_3_valueChanged(int value) { m_gains.changed(2, value); }
+void FormGain::on_vlSliderGain_4_valueChanged(int value) { m_gains.changed(3, value); }
+void FormGain::on_vlSliderGain_5_valueChanged(int value) { m_gains.changed(4, value); }
+void FormGain::on_vlSliderGain_6_valueChanged(int value) { m_gains.changed(5, value); }
+void FormGain::on_vlSliderGain_7_valueChanged(int value) { m_gains.changed(6, value); }
+void FormGain::on_vlSliderGain_8_valueChanged(int value) { m_gains.changed(7, value); }
+void FormGain::on_vlSliderGain_9_valueChanged(int value) { m_gains.changed(8, value); }
+void FormGain::on_vlSliderGain_10_valueChanged(int value) { m_gains.changed(9, value); }
+void FormGain::on_vlSliderGain_11_valueChanged(int value) { m_gains.changed(10, value); }
+void FormGain::on_vlSliderGain_12_valueChanged(int value) { m_gains.changed(11, value); }
+void FormGain::on_btnup_clicked() { m_gains.step(0, 1); }
+void FormGain::on_btndown_clicked() { m_gains.step(0, -1); }
+void FormGain::on_btnup_2_clicked() { m_gains.step(1, 1); }
+void FormGain::on_btndown_2_clicked() { m_gains.step(1, -1); }
+void FormGain::on_btnup_3_clicked() { m_gains.step(2, 1); }
+void FormGain::on_btndown_3_clicked() { m_gains.step(2, -1); }
+void FormGain::on_btnup_4_clicked() { m_gains.step(3, 1); }
+void FormGain::on_btndown_4_clicked() { m_gains.step(3, -1); }
+void FormGain::on_btnup_5_clicked() { m_gains.step(4, 1); }
+void FormGain::on_btndown_5_clicked() { m_gains.step(4, -1); }
+void FormGain::on_btnup_6_clicked() { m_gains.step(5, 1); }
+void FormGain::on_btndown_6_clicked() { m_gains.step(5, -1); }
+void FormGain::on_btnup_7_clicked() { m_gains.step(6, 1); }
+void FormGain::on_btndown_7_clicked() { m_gains.step(6, -1); }
+void FormGain::on_btnup_8_clicked() { m_gains.step(7, 1); }
+void FormGain::on_btndown_8_clicked() { m_gains.step(7, -1); }
+void FormGain::on_btnup_9_clicked() { m_gains.step(8, 1); }
+void FormGain::on_btndown_9_clicked() { m_gains.step(8, -1); }
+void FormGain::on_btnup_10_clicked() { m_gains.step(9, 1); }
+void FormGain::on_btndown_10_clicked() { m_gains.step(9, -1); }
+void FormGain::on_btnup_11_clicked() { m_gains.step(10, 1); }
+void FormGain::on_btndown_11_clicked() { m_gains.step(10, -1); }
+void FormGain::on_btnup_12_clicked() { m_gains.step(11, 1); }
+void FormGain::on_btndown_12_clicked() { m_gains.step(11, -1); }
 void FormGain::on_btngainm_clicked() { mutetoggled(0); }
 void FormGain::on_btngainm_2_clicked() { mutetoggled(1); }
 void FormGain::on_btngainm_3_clicked() { mutetoggled(2); }
@@ -390,16 +297,16 @@ void FormGain::on_lineEdit_9_editingFinished() { gainedited(8); }
 void FormGain::on_lineEdit_10_editingFinished() { gainedited(9); }
 void FormGain::on_lineEdit_11_editingFinished() { gainedited(10); }
 void FormGain::on_lineEdit_12_editingFinished() { gainedited(11); }
-void FormGain::on_Bttton0_clicked() { zerogain(0); }
-void FormGain::on_Button1_clicked() { zerogain(1); }
-void FormGain::on_Button3_clicked() { zerogain(2); }
-void FormGain::on_Button4_clicked() { zerogain(3); }
-void FormGain::on_Button5_clicked() { zerogain(4); }
-void FormGain::on_Button6_clicked() { zerogain(5); }
-void FormGain::on_Button7_clicked() { zerogain(6); }
-void FormGain::on_Button8_clicked() { zerogain(7); }
-void FormGain::on_Button9_clicked() { zerogain(8); }
-void FormGain::on_Button10_clicked() { zerogain(9); }
-void FormGain::on_Button11_clicked() { zerogain(10); }
-void FormGain::on_Button12_clicked() { zerogain(11); }
+void FormGain::on_Bttton0_clicked() { m_gains.setfor(0, kGainZero); }
+void FormGain::on_Button1_clicked() { m_gains.setfor(1, kGainZero); }
+void FormGain::on_Button3_clicked() { m_gains.setfor(2, kGainZero); }
+void FormGain::on_Button4_clicked() { m_gains.setfor(3, kGainZero); }
+void FormGain::on_Button5_clicked() { m_gains.setfor(4, kGainZero); }
+void FormGain::on_Button6_clicked() { m_gains.setfor(5, kGainZero); }
+void FormGain::on_Button7_clicked() { m_gains.setfor(6, kGainZero); }
+void FormGain::on_Button8_clicked() { m_gains.setfor(7, kGainZero); }
+void FormGain::on_Button9_clicked() { m_gains.setfor(8, kGainZero); }
+void FormGain::on_Button10_clicked() { m_gains.setfor(9, kGainZero); }
+void FormGain::on_Button11_clicked() { m_gains.setfor(10, kGainZero); }
+void FormGain::on_Button12_clicked() { m_gains.setfor(11, kGainZero); }
 // clang-format on

@@ -2,13 +2,13 @@
 // The gain view: gain and mute of all twelve channels side by side, with the
 // processor's level meters. Gain edits are batched through the page's 50 ms
 // send timer; mute clicks are sent at once; the meters are polled every
-// 100 ms while the device is online and the gain view was raised last.
+// 100 ms while the device is online and the gain view was raised last. What
+// every device view shares (batch, refill guard, lock overlay, busy state,
+// channel buttons, hand-overs) is its DeviceView.
 
 #include "views/deviceview.h"
-#include "views/gaindelay/channelgroups.h"
-#include "views/sendbatch.h"
+#include "views/linkedsliders.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +17,7 @@
 class QDoubleSpinBox;
 class QPushButton;
 class QSlider;
+class QTimer;
 
 namespace Ui
 {
@@ -125,41 +126,27 @@ private slots:
     void on_Button11_clicked();
     void on_Button12_clicked();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    // One handler per control family, taking the channel index 0..11.
-    void gainchanged(int channel, int value);
-    void stepgain(int channel, int step);
+    // One handler per control family, taking the channel index 0..11 (the
+    // sliders, step and 0 dB buttons go straight to m_gains).
     void gainedited(int channel);
-    void zerogain(int channel);
     void mutetoggled(int channel);
 
-    // Spin box, display gain, stored gain (not while refilling), signal.
+    // Spin box, display gain and signal; the store.
     void showgain(int channel, int value);
-    void makecurrent(int channel);
-    // Slider set from code on behalf of `channel`'s own controls.
-    void setgainfor(int channel, int value);
+    void storegain(int channel, int value);
     void setlightlevel(int channel, int level);
-    void handover();
 
     std::unique_ptr<Ui::FormGain> ui;
-    DeviceView m_view;
+    DeviceView m_view; // the current channel, its batch and its guard
+    LinkedSliders m_gains;
     QTimer *m_sendtimer = nullptr;
     QTimer *m_metertimer = nullptr;
-    SendBatch m_batch;
-    int m_current = 0; // channel index that was counted or clicked last
-    LinkedSliders m_links;
-    int m_refilling = 0; // refills in progress: shown, not stored or counted
 
     std::array<QWidget *, 12> m_strips{};
     std::array<QPushButton *, 12> m_selects{};
     std::array<QSlider *, 12> m_sliders{};
-    std::array<QPushButton *, 12> m_ups{};
-    std::array<QPushButton *, 12> m_downs{};
     std::array<QDoubleSpinBox *, 12> m_spins{};
-    std::array<QPushButton *, 12> m_zeros{};
     std::array<QPushButton *, 12> m_mutes{};
     std::array<QWidget *, 12> m_lights{};
 };

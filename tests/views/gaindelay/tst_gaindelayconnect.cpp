@@ -122,6 +122,22 @@ private slots:
         QCOMPARE(spaced(m_fx->frames),
                  QList<QByteArray>{spaced(hexframe("112233 18 02 50 04 12 00 c2 01 2b 445566"))});
     }
+
+    void closingAViewOnlyHidesIt()
+    {
+        m_fx->state.raisedelayview();
+        QWidget *delay = m_window->formdelay();
+        QVERIFY(!delay->close());
+        QVERIFY(m_fx->state.subwindows[ViewDelay]->isHidden());
+        QVERIFY(m_fx->state.subwindows[ViewMain]->windowState() & Qt::WindowMaximized);
+        m_fx->state.raisegainview();
+        QVERIFY(!m_window->formgain()->close());
+        QVERIFY(m_fx->state.subwindows[ViewGain]->isHidden());
+        // Raised again, the same page shows.
+        m_fx->state.raisedelayview();
+        QCOMPARE(m_fx->state.subwindows[ViewDelay]->widget(), delay);
+        QVERIFY(delay->isVisible());
+    }
 };
 
 MAVREL_TEST_MAIN(TestGainDelayConnect)

@@ -1,16 +1,14 @@
 // The pending set shared by the editing views: when a tick hands over, that
-// every item of the set goes out (the last-changed one last), that the set
-// is emptied even when nothing could be sent, and that the items reach the
-// device they were changed on when the user selects another device or view.
+// every item of the set goes out (the last-changed one last), pairs included,
+// that an offline device's set is dropped and a guarded one kept, and that
+// the items reach the device they were changed on when the user selects
+// another device.
 
 #include "device/serializers.h"
 #include "views/sendbatch.h"
 
+#include "gaindelay/viewfixture.h"
 #include "testmain.h"
-#include "viewfixture.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 class TestSendBatch : public QObject
 {
@@ -39,8 +37,7 @@ private slots:
         QFETCH(int, changes);
         QFETCH(int, tick);
         ViewFixture fx;
-        SendBatch batch(
-            nullptr, [](DeviceData &, int) {}, period, burst);
+        SendBatch batch([](DeviceData &, int, int) {}, period, burst);
         for (int i = 0; i < changes; ++i)
             batch.add(i % 3);
         int first = 0;
@@ -54,7 +51,7 @@ private slots:
     void burstLeavesTheTickCount()
     {
         ViewFixture fx;
-        SendBatch batch(nullptr, [](DeviceData &, int) {});
+        SendBatch batch([](DeviceData &, int, int) {});
         batch.tick();
         batch.tick();
         for (int i = 0; i < 4; ++i)
@@ -67,7 +64,7 @@ private slots:
     {
         ViewFixture fx;
         QList<int> sent;
-        SendBatch batch(nullptr, [&sent](DeviceData &, int item) { sent.append(item); });
+        SendBatch batch([&sent](DeviceData &, int item, int) { sent.append(item); });
         for (int item : {3, 7, 3, 9, 7})
             batch.add(item);
         QCOMPARE(batch.pending(), 5);
@@ -82,7 +79,7 @@ private slots:
     void offlineSetIsDroppedGuardedSetIsKept()
     {
         ViewFixture fx;
-        SendBatch batch(nullptr, [](DeviceData &d, int channel) { sendgainmute(d, channel); });
+        SendBatch batch([](DeviceData &d, int channel, int) { sendgainmute(d, channel); });
         fx.device->online = false;
         batch.add(2);
         batch.handover();
@@ -109,7 +106,7 @@ private slots:
         DeviceData *first = fx.device; // MAVREL 1
         first->gains[6].gain = 450;
         first->gains[6].mute = 0;
-        SendBatch batch(nullptr, [](DeviceData &d, int channel) { sendgainmute(d, channel); });
+        SendBatch batch([](DeviceData &d, int channel, int) { sendgainmute(d, channel); });
         batch.add(6);
         // A device button names another processor; the new store is not yet current.
         DeviceData *second = fx.registry.getdevicedata(kModelTosken, 3);
@@ -135,7 +132,7 @@ private slots:
     {
         ViewFixture fx;
         QList<DeviceData *> devices;
-        SendBatch batch(nullptr, [&](DeviceData &d, int) { devices.append(&d); });
+        SendBatch batch([&](DeviceData &d, int, int) { devices.append(&d); });
         DeviceData *first = fx.device;
         batch.add(1);
         DeviceData *second = fx.select(kModelBrimol, 4);
@@ -145,26 +142,37 @@ private slots:
         QCOMPARE(devices, (QList<DeviceData *>{first, second}));
     }
 
-    void switchingViewHandsOver()
+    // Items may be pairs: (channel, band), (output, filter). A pair is one
+    // item; the same channel with another band is another.
+    void pairsAreItems()
     {
         ViewFixture fx;
-        QMdiArea area;
-        auto *page = new QWidget;
-        auto *other = new QWidget;
-        QList<int> sent;
-        SendBatch batch(page, [&sent](DeviceData &, int item) { sent.append(item); });
-        QMdiSubWindow *mine = area.addSubWindow(page);
-        QMdiSubWindow *theirs = area.addSubWindow(other);
-        area.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&area));
-        area.setActiveSubWindow(mine);
-        batch.add(5);
-        area.setActiveSubWindow(theirs);
-        QCOMPARE(sent, QList<int>{5});
+        QList<QPair<int, int>> sent;
+        SendBatch batch([&sent](DeviceData &, int first, int second) {
+            sent.append({first, second});
+        });
+        batch.add(4, 6);
+        batch.add(4, 2);
+        batch.add(11, 6);
+        batch.add(4, 6); // again: moves last
+        QCOMPARE(batch.pending(), 4);
+        QCOMPARE(int(batch.items().size()), 3);
+        batch.handover();
+        QCOMPARE(sent, (QList<QPair<int, int>>{{4, 2}, {11, 6}, {4, 6}}));
+    }
 
-        batch.add(6);
-        mine->hide();
-        QCOMPARE(sent, (QList<int>{5, 6}));
+    void pairBandsReachTheProcessor()
+    {
+        ViewFixture fx;
+        fx.device->peq[11][6] = {5, 300, 300, 14};
+        fx.device->phase[11][6] = 45;
+        SendBatch batch(
+            [](DeviceData &d, int channel, int band) { sendpeqband(d, channel, band); });
+        batch.add(11, 6);
+        batch.handover();
+        // OUT8 (code 17), band 6, phase band: as the serializer's own test.
+        QCOMPARE(spaced(fx.frames), QList<QByteArray>{spaced(hexframe(
+                                        "112233 18 01 20 08 17 06 05 2c 01 2d 00 1a 3f 445566"))});
     }
 };
 
