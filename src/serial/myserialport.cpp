@@ -92,7 +92,15 @@ void SerialIo::readport()
         m_timer->stop();
         return;
     }
+    transcribe(false, data);
     emit bytesRead(data);
+}
+
+void SerialIo::transcribe(bool sent, const QByteArray &bytes)
+{
+    QMutexLocker lock(&m_queue->mutex);
+    if (m_queue->transcribing)
+        m_queue->transcript.append(transcriptline(sent, bytes));
 }
 
 bool SerialIo::takeframe(SerialFrame &frame)
@@ -120,6 +128,9 @@ void SerialIo::writeframe(const SerialFrame &frame)
         return n == want && m_port->error() == QSerialPort::NoError;
     };
     m_port->clearError();
+    // Noted as the frame starts to go out: the pauses between frames are
+    // measured where they are made.
+    transcribe(true, frame.bytes);
     bool ok = true;
     if (frame.block) {
         ok = written(m_port->write(frame.bytes), frame.bytes.size());
@@ -383,6 +394,24 @@ bool MySerialPort::flush(int timeoutMs)
     QMetaObject::invokeMethod(
         m_io, [io, deadline] { return io->flushall(deadline); }, Qt::BlockingQueuedConnection, &ok);
     return ok;
+}
+
+void MySerialPort::settranscribing(bool on)
+{
+    QMutexLocker lock(&m_queue->mutex);
+    m_queue->transcribing = on;
+}
+
+QList<TranscriptLine> MySerialPort::transcript() const
+{
+    QMutexLocker lock(&m_queue->mutex);
+    return m_queue->transcript;
+}
+
+void MySerialPort::cleartranscript()
+{
+    QMutexLocker lock(&m_queue->mutex);
+    m_queue->transcript.clear();
 }
 
 void MySerialPort::OnReadThreadCom(QByteArray dataReceived)

@@ -15,7 +15,10 @@
 // signal, which MySerialPort re-emits as mycom_dataReceived on the GUI
 // thread.
 
+#include "serial/transcript.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -132,6 +135,13 @@ public:
     // Read cycles of the receive role since the port opened. The cycle runs
     // every read period while bytes come in and rests while the line is idle.
     int readcycles() const;
+
+    // The transcript of the line (serial/transcript.h): while transcribing,
+    // every frame as it is written and every chunk as it is read, across
+    // closes and reopens. Off and empty at first.
+    void settranscribing(bool on);
+    QList<TranscriptLine> transcript() const;
+    void cleartranscript();
 
 signals:
     void mycom_dataReceived(QByteArray dataReceived);

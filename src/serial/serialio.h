@@ -8,6 +8,7 @@
 // line thus wakes the thread not at all instead of a hundred times a second.
 
 #include "serial/myserialport.h"
+#include "serial/transcript.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -40,6 +41,10 @@ struct SerialFrameQueue {
     // A drain request is posted to the worker and has not yet found the
     // queue empty.
     bool drainPosted = false;
+    // While set, the worker notes every frame it writes and every chunk it
+    // reads in the transcript.
+    bool transcribing = false;
+    QList<TranscriptLine> transcript;
 };
 
 // A device-lock or project-lock frame from the program.
@@ -73,6 +78,7 @@ signals:
 
 private:
     bool takeframe(SerialFrame &frame);
+    void transcribe(bool sent, const QByteArray &bytes);
     void writeframe(const SerialFrame &frame);
     void readport();
     void bytesarrived();

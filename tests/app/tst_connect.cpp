@@ -181,6 +181,7 @@ private slots:
     void findOnlineProbesTheLine()
     {
         QVERIFY(startline({"--device", "MAVREL:1", "--device", "TOSKEN:3"}));
+        ctrl->serialport()->settranscribing(true);
         trigger("actionFind_Online");
 
         QList<SimProcess::LogLine> probes;
@@ -194,17 +195,22 @@ private slots:
                  spaced(QByteArray::fromHex("112233 18 01 01 00 02 445566")));
         QCOMPARE(spaced(probes.last().bytes),
                  spaced(QByteArray::fromHex("112233 14 20 01 00 21 445566")));
-        // Times are those at which the simulator read each frame, so a frame
-        // read late (a loaded machine) shortens the gap after it: each gap is
-        // checked with that room, the sum of all 95 closely.
-        int total = 0;
-        for (int i = 1; i < probes.size(); ++i) {
-            const int gap = probes.at(i - 1).time.msecsTo(probes.at(i).time);
-            QVERIFY2(gap >= 20,
-                     qPrintable(QStringLiteral("gap %1 ms before probe %2").arg(gap).arg(i)));
-            total += gap;
+
+        // The pauses are measured where they are made: the transport notes
+        // the time at which it starts writing each probe. A loaded machine
+        // may delay single writes, so only the whole run is held against
+        // the prescribed 95 pauses of 50 ms.
+        QList<qint64> written;
+        for (const TranscriptLine &l : ctrl->serialport()->transcript()) {
+            if (l.sent && commandof(l.bytes) == kFind)
+                written << l.monotonicms;
         }
-        QVERIFY2(total >= 4750, qPrintable(QString::number(total)));
+        QCOMPARE(written.size(), 96);
+        const double ratio = double(written.last() - written.first()) / (95 * 50);
+        QVERIFY2(ratio >= 0.95 && ratio <= 1.6,
+                 qPrintable(QStringLiteral("probes took %1 of the prescribed time\n%2")
+                                .arg(ratio)
+                                .arg(transcripttext(ctrl->serialport()->transcript()))));
 
         FormChTool *column = window->formchtool();
         QCOMPARE(column->button(0)->text(), QStringLiteral("MAVREL:01"));
