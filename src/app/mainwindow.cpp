@@ -285,6 +285,9 @@ void MainWindow::addnewbtnsfnw()
 
 void MainWindow::findcomok(byte guitype, byte guitypeid)
 {
+    // IDs are 1 to 32: no button for anything else.
+    if (guitypeid < 1 || guitypeid > 32)
+        return;
     AppState *state = appstate();
     const QString caption = devicecaption(guitype, guitypeid);
     if (hasdevicedata(guitype, guitypeid)) {

@@ -67,6 +67,11 @@ CComCtrl::CComCtrl(QObject *parent)
       m_transport(m_serialtransport.get())
 {
     qRegisterMetaType<FrameMode>();
+    m_clock.start();
+    m_silencetimer.setSingleShot(true);
+    m_silencetimer.setTimerType(Qt::PreciseTimer);
+    m_silencetimer.setInterval(int(ReplyFramer::kSilenceMs));
+    connect(&m_silencetimer, &QTimer::timeout, this, &CComCtrl::silence);
     connect(m_serialport, &MySerialPort::mycom_dataReceived, this, &CComCtrl::dataReceived,
             Qt::UniqueConnection);
 }
@@ -164,7 +169,22 @@ void CComCtrl::scrubframe()
 
 void CComCtrl::dataReceived(const QByteArray &dataReceived)
 {
-    const QList<QByteArray> frames = m_framer.feed(dataReceived);
+    parseframes(m_framer.feed(dataReceived, m_clock.elapsed()));
+    if (m_framer.waiting())
+        m_silencetimer.start();
+    else
+        m_silencetimer.stop();
+}
+
+void CComCtrl::silence()
+{
+    parseframes(m_framer.expire(m_clock.elapsed()));
+    if (m_framer.waiting())
+        m_silencetimer.start();
+}
+
+void CComCtrl::parseframes(const QList<QByteArray> &frames)
+{
     for (const QByteArray &frame : frames) {
         // Hand on the reply up to its last data byte: fixed spans of the
         // parser then never reach the checksum or the end marker.
@@ -187,11 +207,16 @@ void CComCtrl::parsereply(const QString &text)
     const byte id = byte(header.at(4));
     const byte code = byte(header.at(5));
 
+    // A processor has an ID from 1 to 32: a frame naming another one comes
+    // from no processor, whatever the current ID is (0 before any device is
+    // selected).
+    if (id < 1 || id > 32)
+        return;
     // Only the replies of the processor the last request went to count; a
     // search answer may come from any processor, and a mute report goes to
     // whichever device sent it.
     if (code == CMD_FIND) {
-        if (!isknownmodel(model) || id < 1 || id > 32)
+        if (!isknownmodel(model))
             return;
         m_devicefound = true;
         emit findok(model, id);

@@ -7,8 +7,10 @@
 #include "protocol/replyframer.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -92,6 +94,10 @@ public slots:
     void dataReceived(const QByteArray &dataReceived);
 
 private:
+    void parseframes(const QList<QByteArray> &frames);
+    // Once the line has been silent long enough, gives up an unfinished
+    // reply and parses what follows it.
+    void silence();
     void buildframe(byte modelcode, byte deviceid, byte command, const QString &payload);
     void sendframe(byte modelcode, byte deviceid, byte command, const QString &payload,
                    FrameMode mode);
@@ -106,6 +112,8 @@ private:
     std::unique_ptr<FrameTransport> m_serialtransport;
     FrameTransport *m_transport = nullptr;
     ReplyFramer m_framer;
+    QElapsedTimer m_clock; // the framer's time
+    QTimer m_silencetimer; // runs while the framer holds an unfinished reply
     bool m_portopen = false;
     bool m_devicefound = false;
     bool m_expecting = false; // a request has gone out

@@ -23,9 +23,12 @@ bool ReplyFramer::checksumvalid(const QByteArray &frame)
     return (sum & 0x7F) == quint8(frame.at(kHeader + n));
 }
 
-QList<QByteArray> ReplyFramer::feed(const QByteArray &chunk)
+QList<QByteArray> ReplyFramer::feed(const QByteArray &chunk, qint64 nowms)
 {
-    QList<QByteArray> out;
+    QList<QByteArray> out = expire(nowms);
+    if (chunk.isEmpty())
+        return out;
+    m_lastbyte = nowms;
     // Take the chunk in pieces so the buffer never holds more than the cap;
     // each piece is framed before the next one is appended.
     qsizetype pos = 0;
@@ -37,6 +40,27 @@ QList<QByteArray> ReplyFramer::feed(const QByteArray &chunk)
         extract(out);
     }
     return out;
+}
+
+QList<QByteArray> ReplyFramer::expire(qint64 nowms)
+{
+    QList<QByteArray> out;
+    if (nowms - m_lastbyte < kSilenceMs)
+        return out;
+    // Every byte held came before the silence: no unfinished candidate will
+    // be completed now. Give each up in turn and frame what follows it.
+    while (waiting()) {
+        m_buffer.remove(0, 1);
+        extract(out);
+    }
+    return out;
+}
+
+bool ReplyFramer::waiting() const
+{
+    // After extract the buffer holds nothing, the beginning of a split start
+    // marker (at most two bytes) or an unfinished candidate.
+    return m_buffer.size() >= 3;
 }
 
 void ReplyFramer::extract(QList<QByteArray> &out)
@@ -55,48 +79,32 @@ void ReplyFramer::extract(QList<QByteArray> &out)
         }
         if (start > 0)
             m_buffer.remove(0, start);
-        const int status = candidate(0);
+        const int status = candidate();
         if (status == Complete) {
             const int length = kOverhead + quint8(m_buffer.at(6));
             out.append(m_buffer.left(length));
             m_buffer.remove(0, length);
-        } else if (status == Broken) {
+        } else if (status == Broken || m_buffer.size() >= kCapacity) {
             m_buffer.remove(0, 1);
         } else {
-            // Still incomplete. A start marker of junk (or of a reply that
-            // lost bytes) may announce a length that is never coming; a whole
-            // valid reply further on shows that, so skip to it.
-            const qsizetype next = nextcomplete();
-            if (next < 0)
-                return;
-            m_buffer.remove(0, next);
+            return; // wait for the rest of the candidate
         }
     }
 }
 
-int ReplyFramer::candidate(qsizetype at) const
+int ReplyFramer::candidate() const
 {
-    const qsizetype held = m_buffer.size() - at;
+    const qsizetype held = m_buffer.size();
     if (held < kHeader)
         return Incomplete;
-    const int n = quint8(m_buffer.at(at + 6));
+    const int n = quint8(m_buffer.at(6));
     if (held < kOverhead + n)
         return Incomplete;
-    const QByteArrayView frame(m_buffer.constData() + at, kOverhead + n);
+    const QByteArrayView frame(m_buffer.constData(), kOverhead + n);
     if (frame.sliced(8 + n, 3) != QByteArrayView(kEnd, 3))
         return Broken;
     quint8 sum = 0;
     for (int i = 4; i < kHeader + n; ++i)
         sum = quint8(sum + quint8(frame.at(i)));
     return (sum & 0x7F) == quint8(frame.at(kHeader + n)) ? Complete : Broken;
-}
-
-qsizetype ReplyFramer::nextcomplete() const
-{
-    qsizetype at = 0;
-    while ((at = m_buffer.indexOf(QByteArrayView(kStart, 3), at + 1)) > 0) {
-        if (candidate(at) == Complete)
-            return at;
-    }
-    return -1;
 }

@@ -275,6 +275,22 @@ private slots:
         QCOMPARE(mainview.last().at(0).toInt(), 0);
     }
 
+    void connectReplyFromIdZeroAddsNoDevice()
+    {
+        // Nothing selected yet: the current ID is 0. An unasked connect
+        // reply naming ID 0 (44 55 66 18 00 02 07, status, sum 09) makes
+        // no button and changes no store.
+        QCOMPARE(state->curid, std::uint8_t(0));
+        ctrl->dataReceived(QByteArray::fromHex("445566 18 00 02 07 00000000000000 09 112233"));
+        QCOMPARE(registry->count(), 0);
+        QVERIFY(!state->btnused[0]);
+        QVERIFY(window->formchtool()->button(0)->isHidden());
+        QVERIFY(!state->curdevice->online);
+        // Neither does a find answer that names ID 0.
+        window->findcomok(kModelMavrel, 0);
+        QCOMPARE(registry->count(), 0);
+    }
+
     void setViewButtonOffline()
     {
         ScriptedDialogs dialogs;

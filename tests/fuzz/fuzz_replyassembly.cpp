@@ -47,8 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     ReplyFramer framer;
+    // Chunks 40 ms apart; every fourth gap is a silence that ends a held
+    // candidate.
+    qint64 now = 0;
     for (qsizetype pos = 0; pos < input.size(); pos += step) {
-        const QList<QByteArray> frames = framer.feed(input.mid(pos, step));
+        now += (pos / step) % 4 == 3 ? ReplyFramer::kSilenceMs : 40;
+        const QList<QByteArray> frames = framer.feed(input.mid(pos, step), now);
         for (const QByteArray &f : frames) {
             check(f.size() >= 11);
             check(f.startsWith(QByteArray::fromHex("445566")));

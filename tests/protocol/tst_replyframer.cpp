@@ -14,15 +14,24 @@ const QByteArray kLight = QByteArray::fromHex("445566180156 0c 11223344556600010
 const QByteArray kLock = QByteArray::fromHex("445566180110 01 01 13 112233");
 // Bytes that are no reply: a broken start marker and a lone end marker.
 const QByteArray kJunk = QByteArray::fromHex("00445511 2233ff");
+// A block reply of MAVREL 1 (program 0, block 5) whose 64 image bytes begin
+// with a whole valid find reply: 44 55 66 18 01 61, N 0x42, the data,
+// checksum (01 + 61 + 42 + 05 + 0x181) AND 0x7F = 0x2a, 11 22 33.
+const QByteArray kBlock = QByteArray::fromHex("445566180161 42 00 05 445566180101000211 2233") +
+                          QByteArray(53, '\0') + QByteArray::fromHex("2a 112233");
 
-QList<QByteArray> feedall(ReplyFramer &framer, const QByteArray &stream, QList<int> cuts)
+// Feeds the stream cut at `cuts`, one chunk every 10 ms from `start`.
+QList<QByteArray> feedall(ReplyFramer &framer, const QByteArray &stream, QList<int> cuts,
+                          qint64 start = 1000)
 {
     QList<QByteArray> out;
     cuts.append(int(stream.size()));
     int pos = 0;
+    qint64 now = start;
     for (int cut : std::as_const(cuts)) {
-        out += framer.feed(stream.mid(pos, cut - pos));
+        out += framer.feed(stream.mid(pos, cut - pos), now);
         pos = cut;
+        now += 10;
     }
     return out;
 }
@@ -78,16 +87,55 @@ private slots:
     {
         QFETCH(QByteArray, bad);
         ReplyFramer framer;
-        QCOMPARE(feedall(framer, bad + kFind + kLock, {}), (QList<QByteArray>{kFind, kLock}));
+        // A bad reply whose length reaches past what follows is given up
+        // once the line has been silent for 100 ms.
+        QList<QByteArray> got = feedall(framer, bad + kFind + kLock, {}, 1000);
+        got += framer.expire(1000 + ReplyFramer::kSilenceMs);
+        QCOMPARE(got, (QList<QByteArray>{kFind, kLock}));
+        QVERIFY(!framer.waiting());
     }
 
-    void junkAnnouncingALongReplyHoldsNothingBack()
+    void junkAnnouncingALongReplyHoldsBackUntilSilence()
     {
         ReplyFramer framer;
-        // A start marker whose N promises 255 data bytes that never come.
-        QVERIFY(framer.feed(QByteArray::fromHex("445566180156ff0102")).isEmpty());
-        QCOMPARE(framer.feed(kFind), QList<QByteArray>{kFind});
-        QCOMPARE(framer.feed(kLock), QList<QByteArray>{kLock});
+        // A start marker whose N promises 255 data bytes that never come:
+        // the replies after it are its data until the line falls silent.
+        QVERIFY(framer.feed(QByteArray::fromHex("445566180156ff0102"), 1000).isEmpty());
+        QVERIFY(framer.feed(kFind, 1010).isEmpty());
+        QVERIFY(framer.feed(kLock, 1020).isEmpty());
+        QVERIFY(framer.waiting());
+        QVERIFY(framer.expire(1119).isEmpty());
+        QCOMPARE(framer.expire(1120), (QList<QByteArray>{kFind, kLock}));
+        QCOMPARE(framer.buffered(), 0);
+        QVERIFY(!framer.waiting());
+    }
+
+    void silenceBeforeAChunkEndsTheOldCandidate()
+    {
+        ReplyFramer framer;
+        QVERIFY(framer.feed(QByteArray::fromHex("445566180156ff") + kFind, 1000).isEmpty());
+        // The next chunk comes after the silence: the held find reply comes
+        // out first, then the lock reply of the new chunk.
+        QCOMPARE(framer.feed(kLock, 1200), (QList<QByteArray>{kFind, kLock}));
+    }
+
+    void splitReplyWithAReplyInItsData_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::newRow("after the embedded reply") << 25;
+        QTest::newRow("inside the embedded reply") << 14;
+        QTest::newRow("just before the end marker") << 75;
+        QTest::newRow("in the header") << 5;
+    }
+
+    void splitReplyWithAReplyInItsData()
+    {
+        QFETCH(int, cut);
+        QCOMPARE(kBlock.size(), 77);
+        ReplyFramer framer;
+        QVERIFY(framer.feed(kBlock.left(cut), 1000).isEmpty());
+        QVERIFY(framer.waiting());
+        QCOMPARE(framer.feed(kBlock.mid(cut), 1050), QList<QByteArray>{kBlock});
         QCOMPARE(framer.buffered(), 0);
     }
 
@@ -95,22 +143,23 @@ private slots:
     {
         ReplyFramer framer;
         // Everything up to the checksum: not yet a reply.
-        QVERIFY(framer.feed(kLight.left(kLight.size() - 4)).isEmpty());
-        QVERIFY(framer.feed(kLight.mid(kLight.size() - 4, 3)).isEmpty());
-        QCOMPARE(framer.feed(kLight.right(1)), QList<QByteArray>{kLight});
+        QVERIFY(framer.feed(kLight.left(kLight.size() - 4), 1000).isEmpty());
+        QVERIFY(framer.feed(kLight.mid(kLight.size() - 4, 3), 1050).isEmpty());
+        // 90 ms later: no silence of 100 ms between two bytes yet.
+        QCOMPARE(framer.feed(kLight.right(1), 1140), QList<QByteArray>{kLight});
     }
 
     void bufferStaysBelowTheCap()
     {
         ReplyFramer framer;
         QByteArray flood(100000, '\x44');
-        QVERIFY(framer.feed(flood).isEmpty());
+        QVERIFY(framer.feed(flood, 1000).isEmpty());
         QVERIFY(framer.buffered() <= ReplyFramer::kCapacity);
         // A start marker followed by junk and a full-length N.
         QByteArray open = QByteArray::fromHex("445566180156ff") + QByteArray(5000, '\x00');
-        QVERIFY(framer.feed(open).isEmpty());
+        QVERIFY(framer.feed(open, 1010).isEmpty());
         QVERIFY(framer.buffered() <= ReplyFramer::kCapacity);
-        QCOMPARE(framer.feed(kFind), QList<QByteArray>{kFind});
+        QCOMPARE(framer.feed(kFind, 1020), QList<QByteArray>{kFind});
     }
 
     void checksumUsesIdCommandLengthAndData()

@@ -205,6 +205,58 @@ private slots:
                                               "loadcurprogramisready", "lockreturn(true)"}));
     }
 
+    void splitBlockReplyWithAReplyInItsData()
+    {
+        // Block 5 whose image bytes begin with a whole find reply; the
+        // first chunk ends after it. Sum 01 + 61 + 42 + 05 + 0x181 = 0x22a,
+        // AND 0x7f = 0x2a.
+        const QByteArray block = hex("445566 18 01 61 42 00 05 445566180101000211 2233") +
+                                 QByteArray(53, '\0') + hex("2a 112233");
+        m_ctrl->dataReceived(block.left(30));
+        QVERIFY(m_log->entries.isEmpty());
+        m_ctrl->dataReceived(block.mid(30));
+        QCOMPARE(m_log->entries, (QStringList{"loadcurprogramdata(0005445566180101000211223300" +
+                                                  QString(104, QLatin1Char('0')) + ")",
+                                              "loadcurprogram1to25isokflag"}));
+        QVERIFY(!m_ctrl->devicefound());
+    }
+
+    void falseStartIsGivenUpAfterSilence()
+    {
+        // A start marker whose N promises 255 bytes; the find reply after it
+        // counts once the line has been silent for 100 ms.
+        m_ctrl->dataReceived(hex("445566 18 01 56 ff 0102") + kFind);
+        QVERIFY(m_log->entries.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_log->entries, QStringList{"findok(24,1)"}, 2000);
+    }
+
+    void replyFromIdZeroNeverCounts_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("connect") << hex("445566 18 00 02 07 00000000000000 09 112233");
+        QTest::newRow("disconnect") << hex("445566 18 00 03 00 03 112233");
+        QTest::newRow("gain") << hex("445566 18 00 50 00 50 112233");
+        QTest::newRow("block 0") << hex("445566 18 00 61 42 00 00") + QByteArray(64, '\0') +
+                                        hex("23 112233");
+        QTest::newRow("mute report")
+            << hex("445566 18 00 57 0c 010000000000000000000001 65 112233");
+    }
+
+    void replyFromIdZeroNeverCounts()
+    {
+        // Before any device is selected the current ID is 0; a reply that
+        // names ID 0 still comes from no processor (IDs are 1 to 32).
+        QFETCH(QByteArray, reply);
+        m_state->setcurrent(makeunlisteddevicedata());
+        QCOMPARE(m_state->curid, std::uint8_t(0));
+        // Even when a request went out addressed to ID 0.
+        m_ctrl->expectreplyfrom(24, 0);
+        const DeviceData before = *m_state->curdevice;
+        m_ctrl->dataReceived(reply);
+        QCOMPARE(m_log->entries, QStringList{});
+        QVERIFY(m_state->curdevice->sameparameters(before));
+    }
+
     void muteReportOfAnotherDeviceGoesToItsStore()
     {
         DeviceData *other = getdevicedata(22, 3);

@@ -338,7 +338,8 @@ private slots:
     void junkBeforeAFrameIsSkipped()
     {
         // The junk holds a false start (11 22 33 18 ...) whose length byte
-        // would claim 51 data bytes; the real frame behind it is answered.
+        // would claim 51 data bytes; once the line has been silent for
+        // 100 ms it is given up and the real frame behind it is answered.
         SimProcess sim;
         QVERIFY2(sim.start(), qPrintable(sim.errorString()));
         Pty pty(sim.slavePath());
@@ -600,6 +601,35 @@ private slots:
         COMPARE_BYTES(
             request(sim, pty, pcFrame(0x18, 1, 0x64, QByteArray::fromHex("0c")), 33).mid(7, 22),
             QByteArray::fromHex("0c01") + QByteArray("FROM PC").leftJustified(20, ' '));
+    }
+
+    void splitWriteBlockWithAFrameInItsData()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        // Block 3 of program 12 whose image bytes begin with a whole find
+        // request of MAVREL 1 (11 22 33 18 01 01 00 02 44 55 66).
+        const QByteArray data = QByteArray::fromHex("0c03"
+                                                    "1122331801010002445566") +
+                                QByteArray(53, '\x07');
+        // 11 22 33 18 01 60 42, data, sum (01 + 60 + 42 + 0c + 03 + 0x181
+        // + 53 x 07 = 0x3a6) AND 0x7f = 0x26, 44 55 66.
+        const QByteArray frame =
+            QByteArray::fromHex("11223318016042") + data + QByteArray::fromHex("26445566");
+        QCOMPARE(frame, pcFrame(0x18, 1, 0x60, data));
+        // The first write ends after the embedded request; the rest follows
+        // 40 ms later.
+        QVERIFY(pty.write(frame.left(30)));
+        QVERIFY(pty.drain(40).isEmpty());
+        QVERIFY(pty.write(frame.mid(30)));
+        // Only the write is answered: program and block, sum 01 + 60 + 02 +
+        // 0c + 03 = 0x72.
+        COMPARE_BYTES(pty.readBytes(13, 2000), QByteArray::fromHex("445566180160020c0372112233"));
+        QVERIFY(pty.drain(200).isEmpty());
+        QVERIFY(sim.waitForLogLines(2));
+        COMPARE_BYTES(sim.received().value(0), frame);
+        QCOMPARE(sim.received().size(), 1);
     }
 
     void resetClearsUserPrograms()

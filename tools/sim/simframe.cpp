@@ -33,30 +33,32 @@ QByteArray encodeReply(const Frame &frame)
     return out;
 }
 
-int RequestFramer::nextCompleteFrame(int from) const
+QList<RequestFramer::Item> RequestFramer::feed(const QByteArray &bytes, qint64 nowMs)
 {
-    for (int at = m_buffer.indexOf(PcStart, from); at >= 0;
-         at = m_buffer.indexOf(PcStart, at + 1)) {
-        if (m_buffer.size() - at < 11)
-            return -1;
-        const int n = static_cast<uint8_t>(m_buffer.at(at + 6));
-        if (m_buffer.size() - at < 11 + n)
-            continue;
-        if (m_buffer.mid(at + 8 + n, 3) != PcEnd)
-            continue;
-        const QByteArray data = m_buffer.mid(at + 7, n);
-        if (static_cast<uint8_t>(m_buffer.at(at + 7 + n)) ==
-            frameSum(static_cast<uint8_t>(m_buffer.at(at + 4)),
-                     static_cast<uint8_t>(m_buffer.at(at + 5)), data))
-            return at;
-    }
-    return -1;
+    QList<Item> items = expire(nowMs);
+    if (bytes.isEmpty())
+        return items;
+    m_lastByteMs = nowMs;
+    m_buffer.append(bytes);
+    extract(items);
+    return items;
 }
 
-QList<RequestFramer::Item> RequestFramer::feed(const QByteArray &bytes)
+QList<RequestFramer::Item> RequestFramer::expire(qint64 nowMs)
 {
-    m_buffer.append(bytes);
     QList<Item> items;
+    if (nowMs - m_lastByteMs < SilenceMs)
+        return items;
+    while (waiting()) {
+        ++m_dropped;
+        m_buffer.remove(0, 1);
+        extract(items);
+    }
+    return items;
+}
+
+void RequestFramer::extract(QList<Item> &items)
+{
     for (;;) {
         const int start = m_buffer.indexOf(PcStart);
         if (start < 0) {
@@ -64,24 +66,19 @@ QList<RequestFramer::Item> RequestFramer::feed(const QByteArray &bytes)
             const int keep = qMin<int>(m_buffer.size(), PcStart.size() - 1);
             m_dropped += m_buffer.size() - keep;
             m_buffer.remove(0, m_buffer.size() - keep);
-            break;
+            return;
         }
         if (start > 0) {
             m_dropped += start;
             m_buffer.remove(0, start);
         }
-        if (m_buffer.size() < 7)
-            break;
-        const int n = static_cast<uint8_t>(m_buffer.at(6));
+        const int n = m_buffer.size() >= 7 ? static_cast<uint8_t>(m_buffer.at(6)) : 0;
         const int length = 11 + n;
-        if (m_buffer.size() < length) {
-            // A false start may claim more bytes than will ever come; a
-            // complete, well-formed frame further on wins over it.
-            const int next = nextCompleteFrame(1);
-            if (next < 0)
-                break;
-            m_dropped += next;
-            m_buffer.remove(0, next);
+        if (m_buffer.size() < 7 || m_buffer.size() < length) {
+            if (m_buffer.size() < MaxBuffer)
+                return; // wait for the rest of the candidate
+            ++m_dropped;
+            m_buffer.remove(0, 1);
             continue;
         }
         if (m_buffer.mid(8 + n, 3) != PcEnd) {
@@ -100,11 +97,6 @@ QList<RequestFramer::Item> RequestFramer::feed(const QByteArray &bytes)
         items.append(item);
         m_buffer.remove(0, length);
     }
-    if (m_buffer.size() > MaxBuffer) {
-        m_dropped += m_buffer.size() - MaxBuffer;
-        m_buffer.remove(0, m_buffer.size() - MaxBuffer);
-    }
-    return items;
 }
 
 QByteArray spacedHex(const QByteArray &bytes)

@@ -34,6 +34,10 @@ Line::Line(const LineOptions &options, QObject *parent) : QObject(parent), m_opt
     m_pumpTimer.setSingleShot(true);
     m_pumpTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pumpTimer, &QTimer::timeout, this, &Line::pump);
+    m_silenceTimer.setSingleShot(true);
+    m_silenceTimer.setTimerType(Qt::PreciseTimer);
+    m_silenceTimer.setInterval(static_cast<int>(RequestFramer::SilenceMs));
+    connect(&m_silenceTimer, &QTimer::timeout, this, &Line::silence);
     m_mergeTimer.setSingleShot(true);
     connect(&m_mergeTimer, &QTimer::timeout, this, &Line::flushMerged);
     if (m_options.muteReportEveryMs > 0) {
@@ -103,7 +107,8 @@ void Line::readMaster()
     for (;;) {
         const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n > 0) {
-            const auto items = m_framer.feed(QByteArray(buf, static_cast<int>(n)));
+            const auto items =
+                m_framer.feed(QByteArray(buf, static_cast<int>(n)), m_clock.elapsed());
             for (const auto &item : items)
                 handleRequest(item);
             continue;
@@ -113,6 +118,19 @@ void Line::readMaster()
         // EAGAIN: drained. EIO cannot happen while the own slave is open.
         break;
     }
+    if (m_framer.waiting())
+        m_silenceTimer.start();
+    else
+        m_silenceTimer.stop();
+}
+
+void Line::silence()
+{
+    const auto items = m_framer.expire(m_clock.elapsed());
+    for (const auto &item : items)
+        handleRequest(item);
+    if (m_framer.waiting())
+        m_silenceTimer.start();
 }
 
 void Line::handleRequest(const RequestFramer::Item &item)

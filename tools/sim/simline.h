@@ -55,6 +55,8 @@ private:
     };
 
     void readMaster();
+    // The line has been silent: a request left unfinished is given up.
+    void silence();
     void handleRequest(const RequestFramer::Item &item);
     bool takesRequest(uint8_t cmd) const;
     void answer(Processor &processor, const Frame &request, Frame reply);
@@ -72,6 +74,7 @@ private:
     QString m_slavePath;
     QSocketNotifier *m_readNotifier = nullptr;
     RequestFramer m_framer;
+    QTimer m_silenceTimer;
     QFile m_log;
     QElapsedTimer m_clock;
 
