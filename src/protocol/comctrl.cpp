@@ -82,6 +82,13 @@ CComCtrl::~CComCtrl()
         g_comctrl = nullptr;
 }
 
+void CComCtrl::setportopen(bool open)
+{
+    m_portopen = open;
+    if (open)
+        m_closedwarned = false;
+}
+
 void CComCtrl::buildframe(byte modelcode, byte deviceid, byte command, const QString &payload)
 {
     m_frametext.clear();
@@ -150,8 +157,20 @@ void CComCtrl::sendhex(const QString &frametext, FrameMode mode, bool secret)
     hextobytes(frametext, bytes);
     if (m_transport) {
         if (m_transport->readytosend()) {
+            m_closedwarned = false;
             m_transport->queueframe(bytes, mode, secret);
             emit framequeued(bytes, mode, secret);
+        } else if (!m_closedwarned) {
+            // Once per closed-port episode: the first frame dropped is named,
+            // the others of the same episode go silently.
+            m_closedwarned = true;
+            const auto at = [&bytes](int i) { return i < bytes.size() ? quint8(bytes.at(i)) : 0; };
+            qCWarning(lcSerial).noquote()
+                << QStringLiteral("port closed: command 0x%1 to %2:%3 and the frames after it "
+                                  "until the port opens are not sent")
+                       .arg(at(5), 2, 16, QLatin1Char('0'))
+                       .arg(at(3))
+                       .arg(at(4));
         }
     } else {
         emit framequeued(bytes, mode, secret);

@@ -55,7 +55,9 @@ public:
     QString portname() const { return m_portname; }
     void setportname(const QString &name) { m_portname = name; }
     bool portopen() const { return m_portopen; }
-    void setportopen(bool open) { m_portopen = open; }
+    // Opening the port also starts a new closed-port episode for the warning
+    // of sendhex.
+    void setportopen(bool open);
     bool devicefound() const { return m_devicefound; }
     void setdevicefound(bool found) { m_devicefound = found; }
     int portindex() const { return m_portindex; }
@@ -115,6 +117,9 @@ private:
     QElapsedTimer m_clock; // the framer's time
     QTimer m_silencetimer; // runs while the framer holds an unfinished reply
     bool m_portopen = false;
+    // A frame was dropped on the closed port and the warning given; cleared
+    // once a frame reaches the transport again or the port is opened.
+    bool m_closedwarned = false;
     bool m_devicefound = false;
     bool m_expecting = false; // a request has gone out
     byte m_replymodel = 0;    // its address

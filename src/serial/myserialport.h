@@ -19,11 +19,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
 
 #include <memory>
+
+// The serial link's log: frames that do not reach the line, port faults.
+Q_DECLARE_LOGGING_CATEGORY(lcSerial)
 
 class QThread;
 class SerialIo;

@@ -23,8 +23,6 @@
 class QSerialPort;
 class QTimer;
 
-Q_DECLARE_LOGGING_CATEGORY(lcSerial)
-
 // One frame waiting for the I/O thread, with the mode it is written in.
 struct SerialFrame {
     QByteArray bytes;

@@ -5,6 +5,8 @@
 
 #include "testmain.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 // Records what the protocol object queues, like a port that is open or not.
@@ -101,10 +103,25 @@ private slots:
         ctrl.settransport(&port);
         int tapped = 0;
         connect(&ctrl, &CComCtrl::framequeued, this, [&tapped] { ++tapped; });
+        // One warning for the episode, naming the first frame's command.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^port closed: command 0x01 to 24:1 .*")));
         ctrl.sendframebytes(24, 1, CMD_FIND, QStringLiteral("00"));
         ctrl.sendframeblock(24, 1, CMD_LOGO, QStringLiteral("00"));
         QVERIFY(port.frames.isEmpty());
         QCOMPARE(tapped, 0);
+
+        // The port comes back: frames go out; closed again, a new episode
+        // is named by its own first command.
+        port.ready = true;
+        ctrl.sendframebytes(24, 1, CMD_CONNECT, QStringLiteral("00"));
+        QCOMPARE(port.frames.size(), 1);
+        port.ready = false;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^port closed: command 0x50 to 22:3 .*")));
+        ctrl.sendframebytes(22, 3, CMD_GAINMUTE, QStringLiteral("00"));
+        ctrl.sendframebytes(22, 3, CMD_GAINMUTE, QStringLiteral("00"));
+        QCOMPARE(port.frames.size(), 1);
     }
 
     void ownSerialPortDropsFramesWhileClosed()
@@ -112,7 +129,16 @@ private slots:
         CComCtrl ctrl;
         int tapped = 0;
         connect(&ctrl, &CComCtrl::framequeued, this, [&tapped] { ++tapped; });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^port closed: command 0x01 to 24:1 .*")));
         ctrl.sendframebytes(24, 1, CMD_FIND, QStringLiteral("00"));
+        ctrl.sendframeblock(24, 1, CMD_WRITEBLOCK, QStringLiteral("00"));
+        QCOMPARE(tapped, 0);
+        // Opening the port starts a new episode.
+        ctrl.setportopen(true);
+        ctrl.setportopen(false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^port closed: command 0x60 to 24:1 .*")));
         ctrl.sendframeblock(24, 1, CMD_WRITEBLOCK, QStringLiteral("00"));
         QCOMPARE(tapped, 0);
     }
