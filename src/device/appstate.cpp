@@ -6,10 +6,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QList>
 #include <QMdiArea>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -341,21 +343,77 @@ RefreshHold::~RefreshHold()
         m_state->releaserefresh(m_guard);
 }
 
+namespace
+{
+double g_timescale = 1.0;
+// The local event loops of the waits now running, innermost last.
+QList<QEventLoop *> g_waits;
+constexpr int kShortestScaledWait = 40;
+} // namespace
+
+void abortoperation()
+{
+    if (AppState *state = appstate())
+        state->aborted = true;
+    for (QEventLoop *loop : std::as_const(g_waits))
+        loop->quit();
+}
+
+bool operationaborted()
+{
+    const AppState *state = appstate();
+    return state && state->aborted;
+}
+
+void settimescale(double scale)
+{
+    g_timescale = scale > 0.0 ? scale : 1.0;
+}
+
+double timescale()
+{
+    return g_timescale;
+}
+
+int scaledms(int ms)
+{
+    if (ms <= 0 || g_timescale == 1.0)
+        return ms;
+    const int scaled = int(std::lround(ms * g_timescale));
+    return std::clamp(scaled, std::min(ms, kShortestScaledWait), ms);
+}
+
 void waitms(int ms)
 {
-    if (ms <= 0)
+    if (ms <= 0 || operationaborted())
         return;
+    const int total = scaledms(ms);
     QElapsedTimer clock; // monotonic, 64-bit: does not wrap
     clock.start();
     for (;;) {
-        const qint64 left = ms - clock.elapsed();
+        const qint64 left = total - clock.elapsed();
         if (left <= 0)
             return;
         // Sleep in a local event loop until the deadline; events (timers,
         // replies, input) are handled meanwhile.
         QEventLoop loop;
+        bool deadline = false;
         QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop,
-                           &QEventLoop::quit);
+                           [&loop, &deadline] {
+                               deadline = true;
+                               loop.quit();
+                           });
+        g_waits.append(&loop);
         loop.exec();
+        g_waits.removeOne(&loop);
+        if (operationaborted())
+            return;
+        if (!deadline) {
+            // Only quitting the application ends every event loop of the
+            // thread: no wait may go on (each new loop would return at
+            // once), and neither may the operation.
+            abortoperation();
+            return;
+        }
     }
 }

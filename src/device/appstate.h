@@ -70,6 +70,8 @@ public:
     bool inputslinked = false;  // some input link mask differs from its own bit
     bool outputslinked = false; // DeviceData::outputslinked() of the current device
     bool meterpolling = false;  // set while the gain view is the view last raised
+    // The running operation has been aborted (see abortoperation()).
+    bool aborted = false;
 
     // --- The current device. Store, model code and ID change together, only
     // through setcurrent(); the three read as fields.
@@ -225,6 +227,26 @@ AppState *appstate();
 // Replaces the process-wide AppState (not owned); for tests and start-up.
 void setappstate(AppState *state);
 
-// Returns after at least `ms` milliseconds, processing events all the while
-// (timers fire, replies arrive, the user acts). 0 or less returns at once.
+// Returns after at least `ms` milliseconds (scaled, see scaledms),
+// processing events all the while (timers fire, replies arrive, the user
+// acts). 0 or less returns at once. It also returns at once, and every later
+// wait with it, when the running operation is aborted or the application
+// quits meanwhile.
 void waitms(int ms);
+
+// Aborts the running operation: every wait now running returns at once, so
+// do all later ones, and the operation stops at its next check of
+// operationaborted(), sending nothing more. Closing the main window does
+// this, and so does the application quitting during a wait. It holds for the
+// rest of the AppState's life (the program ends after it).
+void abortoperation();
+bool operationaborted();
+
+// The time scale of waits and timers: 1 in the program. Tests that do not
+// measure time set a smaller one so that they do not wait in real time.
+void settimescale(double scale);
+double timescale();
+// A wait or timer interval of `ms` milliseconds under the time scale: ms x
+// scale, but never shorter than 40 ms (the serial line is read every 10 ms,
+// and a reply must be able to arrive within a wait), nor longer than ms.
+int scaledms(int ms);

@@ -160,6 +160,9 @@ void probedevices()
     for (byte model : {kModelMavrel, kModelTosken, kModelBrimol}) {
         for (int id = 1; id <= 32; ++id) {
             waitms(50);
+            // Closing the main window ends the search: no probe after it.
+            if (operationaborted())
+                return;
             // Other serializers may run during the wait; every probe still
             // carries its own empty payload.
             if (CComCtrl *now = comctrl())

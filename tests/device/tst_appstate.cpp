@@ -5,6 +5,7 @@
 #include "device/eqtables.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QThread>
@@ -360,6 +361,90 @@ private slots:
         waitms(100);
         QVERIFY(t.elapsed() >= 100);
         QTRY_VERIFY(inner);
+    }
+
+    void abortEndsTheRunningWaitAndLaterOnes()
+    {
+        AppState s;
+        setappstate(&s);
+        QTimer::singleShot(50, this, [] { abortoperation(); });
+        QElapsedTimer t;
+        t.start();
+        waitms(2000);
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(operationaborted());
+        t.restart();
+        waitms(350);
+        QVERIFY(t.elapsed() < 100);
+        setappstate(nullptr);
+        // A new state knows nothing of the old abort.
+        AppState fresh;
+        setappstate(&fresh);
+        QVERIFY(!operationaborted());
+        setappstate(nullptr);
+    }
+
+    void quittingTheApplicationEndsWaits()
+    {
+        AppState s;
+        setappstate(&s);
+        qint64 waited = -1;
+        int passes = 0;
+        QTimer::singleShot(0, this, [&] {
+            QElapsedTimer t;
+            t.start();
+            // An operation that waits over and over: once the application
+            // quits, it must neither go on waiting nor spin.
+            for (int i = 0; i < 20 && !operationaborted(); ++i) {
+                waitms(200);
+                ++passes;
+            }
+            waited = t.elapsed();
+        });
+        QTimer::singleShot(300, this, [] { QCoreApplication::quit(); });
+        QApplication::exec();
+        QVERIFY2(waited >= 0 && waited < 1000, qPrintable(QString::number(waited)));
+        QVERIFY(passes < 5);
+        QVERIFY(operationaborted());
+        setappstate(nullptr);
+    }
+
+    void scaledWaits_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("scaled");
+        QTest::newRow("scale 1") << 1.0 << 350 << 350;
+        QTest::newRow("quarter of 350") << 0.25 << 350 << 88;
+        QTest::newRow("quarter of 2000") << 0.25 << 2000 << 500;
+        QTest::newRow("200 to 50") << 0.25 << 200 << 50;
+        QTest::newRow("120 held at 40") << 0.25 << 120 << 40;
+        QTest::newRow("50 held at 40") << 0.25 << 50 << 40;
+        QTest::newRow("30 stays 30") << 0.25 << 30 << 30;
+        QTest::newRow("zero") << 0.25 << 0 << 0;
+        QTest::newRow("tenth of 350 held at 40") << 0.1 << 350 << 40;
+    }
+
+    void scaledWaits()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, ms);
+        QFETCH(int, scaled);
+        settimescale(scale);
+        QCOMPARE(scaledms(ms), scaled);
+        settimescale(1.0);
+        QCOMPARE(scaledms(ms), ms);
+    }
+
+    void scaledWaitLastsTheScaledTime()
+    {
+        settimescale(0.25);
+        QElapsedTimer t;
+        t.start();
+        waitms(2000);
+        const qint64 took = t.elapsed();
+        settimescale(1.0);
+        QVERIFY2(took >= 500 && took < 2000, qPrintable(QString::number(took)));
     }
 };
 
