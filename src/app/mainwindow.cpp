@@ -165,9 +165,14 @@ FormToolButton *MainWindow::formtoolbutton() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Tell every known processor that the PC leaves while the port is still
-    // open, give the transport a bounded time to put those frames on the
-    // line, then close the port (which ends its thread).
+    // The running operation (search, connect, file...) ends here: its waits
+    // return at once and it sends, opens and reports nothing more.
+    abortoperation();
+    // Edits still pending in the views' batches go out first. Then tell
+    // every known processor that the PC leaves while the port is still open,
+    // give the transport a bounded time to put those frames on the line, and
+    // close the port (which ends its thread).
+    SendBatch::handoverall();
     if (CComCtrl *ctrl = comctrl()) {
         MySerialPort *port = ctrl->serialport();
         if (port && port->isopen()) {
@@ -321,7 +326,10 @@ void MainWindow::readprogramname(const QString &strall)
 
 void MainWindow::loadcurprogramdata(const QString &strall)
 {
-    replydevice()->storeblock(strall);
+    // Only a block of the program that a read is waiting for is stored.
+    DeviceData *d = replydevice();
+    if (d->blockawaited(strall))
+        d->storeblock(strall);
 }
 
 void MainWindow::writeok(const QString &str)

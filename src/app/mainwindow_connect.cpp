@@ -12,6 +12,7 @@
 #include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/programreadback.h"
 #include "device/serializers.h"
 #include "protocol/comctrl.h"
 #include "protocol/hextext.h"
@@ -30,8 +31,6 @@ namespace
 // Waits of the connect sequence.
 constexpr int kReplyPolls = 11; // polls of 100 ms for a connect or disconnect reply
 constexpr int kReplyPollMs = 100;
-constexpr int kBlockWaitMs = 120; // after each block request
-constexpr int kBlockRetries = 11; // re-requests of missing blocks
 constexpr int kSearchBudget = 30; // passes after the first
 
 // Shows the busy cursor for its lifetime.
@@ -52,24 +51,6 @@ public:
 private:
     bool m_on = true;
 };
-
-bool allblocks(const DeviceData &d)
-{
-    for (std::uint8_t f : d.blockreceived) {
-        if (!f)
-            return false;
-    }
-    return true;
-}
-
-int firstmissingblock(const DeviceData &d)
-{
-    for (int b = 0; b < kBlockCount; ++b) {
-        if (!d.blockreceived[size_t(b)])
-            return b;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -161,6 +142,8 @@ void MainWindow::finddevice()
         } else if (pass >= 2) {
             if (portisopen()) {
                 waitms(100);
+                if (operationaborted())
+                    return;
                 closeport();
             }
             const QString name = findnextcom(*ctrl);
@@ -170,6 +153,10 @@ void MainWindow::finddevice()
                 probedevices();
             waitms(200);
         }
+        // Closed meanwhile: the window's close sequence owns the port now;
+        // the search opens, probes and reports nothing more.
+        if (operationaborted())
+            return;
         if (ctrl->devicefound())
             break;
     }
@@ -263,9 +250,9 @@ void MainWindow::connectdevice()
         d->programlistvalid = 0;
         senddisconnect(*d);
         // The 0x03 reply marks the device offline; without it, mark it here.
-        for (int i = 0; i < kReplyPolls && d->online; ++i)
+        for (int i = 0; i < kReplyPolls && d->online && !operationaborted(); ++i)
             waitms(kReplyPollMs);
-        if (d->online) {
+        if (d->online && !operationaborted()) {
             d->online = false;
             refreshonlinestatus();
             emitlocksignals();
@@ -277,8 +264,12 @@ void MainWindow::connectdevice()
 
     sendconnect(*d);
     d->connectack = 0;
-    for (int i = 0; i < kReplyPolls && !d->connectack; ++i)
+    for (int i = 0; i < kReplyPolls && !d->connectack && !operationaborted(); ++i)
         waitms(kReplyPollMs);
+    if (operationaborted()) {
+        m_opdevice = nullptr;
+        return;
+    }
     if (!d->connectack) {
         senddisconnect(*d);
         m_opdevice = nullptr;
@@ -286,21 +277,21 @@ void MainWindow::connectdevice()
     }
 
     waitms(50);
+    if (operationaborted()) {
+        m_opdevice = nullptr;
+        return;
+    }
     state->raisemainview();
     ui->comshow->setText(QStringLiteral("Load Data..."));
     BusyCursor cursor;
 
-    d->blockreceived.fill(0);
-    for (int b = 0; b < kBlockCount; ++b) {
-        sendreadcurblock(*d, b);
-        waitms(kBlockWaitMs);
+    ProgramReadBack read(*d, 0, connectreadtiming());
+    const bool complete = read.run();
+    if (operationaborted()) {
+        // The window is closing: nothing more is sent, stored or shown.
+        m_opdevice = nullptr;
+        return;
     }
-    for (int i = 0; i < kBlockRetries && !allblocks(*d); ++i) {
-        sendreadcurblock(*d, firstmissingblock(*d));
-        waitms(kBlockWaitMs);
-    }
-
-    const bool complete = allblocks(*d);
     if (complete) {
         // Only a whole program replaces the store.
         d->receivedtoworking();
@@ -312,12 +303,21 @@ void MainWindow::connectdevice()
         startgui();
         d->datasource = QStringLiteral("Online Data");
         cursor.restore();
-    } else {
-        cursor.restore();
-        userdialogs().warn(this, QStringLiteral("Load Data Failed"),
-                           QStringLiteral("Please Try Again"));
-        startgui();
+        return;
     }
+    // A read that failed ends the connection (unless the line has ended it
+    // already), so that one press of the connect button tries again.
+    if (d->online) {
+        d->programlistvalid = 0;
+        senddisconnect(*d);
+        d->online = false;
+        refreshonlinestatus();
+        emitlocksignals();
+    }
+    cursor.restore();
+    userdialogs().warn(this, QStringLiteral("Load Data Failed"),
+                       QStringLiteral("Please Try Again"));
+    startgui();
 }
 
 void MainWindow::connectok(const QString &strdata)

@@ -69,6 +69,13 @@ void DeviceData::storeblock(const QString &text)
     blockreceived[size_t(b)] = 1;
 }
 
+bool DeviceData::blockawaited(const QString &text) const
+{
+    const QByteArray bytes = hextobytes(text.left(4));
+    return awaitedprogram >= 0 && bytes.size() == 2 &&
+           std::uint8_t(bytes.at(0)) == awaitedprogram && std::uint8_t(bytes.at(1)) < kBlockCount;
+}
+
 void DeviceData::storenameentry(const QString &text)
 {
     const QByteArray bytes = hextobytes(text);

@@ -102,6 +102,9 @@ public:
     std::array<ProgramImage, kProgramSlotCount> programs{}; // slots, see the k*Slot constants
     std::array<std::uint8_t, kBlockCount> blockreceived{};  // 1: block arrived in receivebuffer
     std::array<std::uint8_t, kBlockCount> blockwritten{};   // 1: block write acknowledged
+    // Program 0..40 whose blocks a read is waiting for (ProgramReadBack); -1
+    // while no read runs.
+    std::int32_t awaitedprogram = -1;
 
     // Reply flags: set by the main window's reply slots, cleared by the waiter.
     std::uint8_t loadcurprogramisready = 0;
@@ -153,6 +156,10 @@ public:
     // Block b = data byte 1 of the receive buffer := data bytes 2..65, then its
     // received flag is set; ignores b outside 0..25 or fewer than 66 data bytes.
     void storeblock(const QString &text);
+    // True when a block reply's data (program, block, ...) name the program
+    // that a running read awaits and a block 0..25: only such a reply is
+    // stored, so that a late reply of another read cannot slip into this one.
+    bool blockawaited(const QString &text) const;
     // Entry p - 1 (p = data byte 0) := number p, exists data byte 1, name data
     // bytes 2..21; ignores p outside 1..45 or fewer than 22 data bytes.
     void storenameentry(const QString &text);

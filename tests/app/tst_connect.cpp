@@ -317,10 +317,17 @@ private slots:
         QVERIFY(d->programs[kWorkingSlot] == working);
         QVERIFY(d->sameparameters(before));
         QVERIFY(d->datasource != QStringLiteral("Online Data"));
-        QVERIFY(d->online);
-        QCOMPARE(comshow(), QStringLiteral("Online..."));
+        // The failed read has ended the connection: the processor is told,
+        // and one press of the connect button tries again.
+        QTRY_COMPARE(topc(kDisconnect).size(), 1);
+        QVERIFY(!d->online);
+        QCOMPARE(comshow(), QStringLiteral("Disconnect"));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!state->busy);
+
+        const int connects = topc(kConnect).size();
+        window->connectdevice();
+        QCOMPARE(topc(kConnect).size(), connects + 1);
     }
 
     void silentLineGivesUp()

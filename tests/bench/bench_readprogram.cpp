@@ -6,12 +6,13 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
-#include "device/serializers.h"
+#include "device/programreadback.h"
 #include "protocol/comctrl.h"
 #include "serial/comctrlports.h"
 #include "serial/comports.h"
 #include "serial/myserialport.h"
 
+#include "appfixture.h"
 #include "simprocess.h"
 #include "testmain.h"
 
@@ -20,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -30,18 +30,18 @@ constexpr int kWaitMs = 120;
 constexpr int kRequestBytes = 13;               // 11 + N (program, block)
 constexpr int kReplyBytes = 77;                 // 11 + N (program, block, 64 bytes)
 constexpr double kByteSeconds = 10.0 / 38400.0; // 8N1: 10 bits a byte
+// The measured read may take this much longer than the reference.
+constexpr double kMostRatio = 1.5;
 
 struct Line {
     SimProcess sim;
-    AppState state;
-    CComCtrl ctrl;
-    DeviceData device;
+    // The real transport and the program's own waits: time scale 1.
+    mavreltest::AppFixture fx{mavreltest::AppFixture::Transport::Serial, 1.0};
+    DeviceData *device = nullptr;
     bool ok = false;
 
     Line()
     {
-        setappstate(&state);
-        setcomctrl(&ctrl);
         if (!sim.start({QStringLiteral("--baud-pacing"), QStringLiteral("--device"),
                         QStringLiteral("MAVREL:1")})) {
             std::fprintf(stderr, "%s\n", qPrintable(sim.errorString()));
@@ -49,37 +49,27 @@ struct Line {
         }
         setcomlist({sim.portPath()});
         setcurrentcom(sim.portPath());
-        device.deviceid = 1; // MAVREL 1
-        QObject::connect(&ctrl, &CComCtrl::loadcurprogramdata, &ctrl,
-                         [this](const QString &data) { device.storeblock(data); });
-        ok = opendevicecom(ctrl);
+        device = fx.select(0x18, 1);
+        device->online = true;
+        // The main window's block slot.
+        QObject::connect(&fx.ctrl, &CComCtrl::loadcurprogramdata, &fx.ctrl,
+                         [this](const QString &data) {
+                             if (device->blockawaited(data))
+                                 device->storeblock(data);
+                         });
+        ok = opendevicecom(fx.ctrl);
     }
     ~Line()
     {
-        ctrl.serialport()->closecom();
-        setcomctrl(nullptr);
-        setappstate(nullptr);
+        setcomlist({});
+        setcurrentcom(QString());
     }
-
-    void request(int block) { sendreadcurblock(device, block); }
 
     // The read of the running program as the connect does it.
     bool readprogram()
     {
-        device.blockreceived.fill(0);
-        for (int b = 0; b < kBlocks; ++b) {
-            request(b);
-            waitms(kWaitMs);
-        }
-        for (int retry = 0; retry < 11; ++retry) {
-            const auto missing =
-                std::find(device.blockreceived.begin(), device.blockreceived.end(), 0);
-            if (missing == device.blockreceived.end())
-                break;
-            request(static_cast<int>(missing - device.blockreceived.begin()));
-            waitms(kWaitMs);
-        }
-        return std::count(device.blockreceived.begin(), device.blockreceived.end(), 1) == kBlocks;
+        ProgramReadBack read(*device, 0, connectreadtiming());
+        return read.run();
     }
 };
 
@@ -109,6 +99,8 @@ void BM_ReadRunningProgram(benchmark::State &st)
         ++runs;
     }
     const double mean = runs ? total / runs : 0;
+    if (reference > 0 && mean / reference > kMostRatio)
+        st.SkipWithError("the read took far longer than its waits and the wire");
     st.counters["wire_ms"] = wire * 1000;
     st.counters["waits_ms"] = waits * 1000;
     st.counters["reference_ms"] = reference * 1000;

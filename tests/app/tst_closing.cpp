@@ -1,0 +1,170 @@
+// Closing the main window: the running operation stops at once (no frame,
+// no port, no box after the close), edits still waiting in a view's batch go
+// out first, then the goodbye frames, then the port closes.
+#include "appfixture.h"
+#include "scripteddialogs.h"
+#include "simprocess.h"
+#include "testmain.h"
+
+#include "app/mainwindow.h"
+#include "serial/myserialport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+using mavreltest::commandof;
+using mavreltest::hex;
+
+namespace
+{
+constexpr quint8 kFind = 0x01;
+constexpr quint8 kDisconnect = 0x03;
+constexpr quint8 kGainMute = 0x50;
+constexpr quint8 kReadBlock = 0x61;
+} // namespace
+
+class TestClosing : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<mavreltest::WindowFixture> fx;
+
+    bool startline(const QStringList &options)
+    {
+        sim = std::make_unique<SimProcess>();
+        if (!mavreltest::startsimline(*sim, options))
+            return false;
+        fx = std::make_unique<mavreltest::WindowFixture>();
+        return true;
+    }
+
+    // Opens the port with the serial switch and adds MAVREL:01 by hand.
+    DeviceData *openandaddmavrel()
+    {
+        fx->child<QAction>("actionRS232")->setChecked(true);
+        fx->window->set232();
+        if (!fx->ctrl.serialport()->isopen())
+            return nullptr;
+        fx->trigger("actionZIRPAC");
+        DeviceData *d = finddevicedata(kModelMavrel, 1);
+        return fx->state.curdevice == d ? d : nullptr;
+    }
+
+    QList<QByteArray> topc(quint8 command) const
+    {
+        return mavreltest::framesof(sim->received(), command);
+    }
+
+private slots:
+    void init()
+    {
+        mavreltest::failOnWarnings();
+        dialogs = std::make_unique<ScriptedDialogs>();
+    }
+
+    void cleanup()
+    {
+        fx.reset();
+        mavreltest::endsimline();
+        sim.reset();
+        dialogs.reset();
+    }
+
+    void closeDuringFindOnlineEndsAtOnce()
+    {
+        QVERIFY(startline({"--device", "MAVREL:1"}));
+        int probesatclose = -1;
+        QElapsedTimer sinceclose;
+        // The search runs inside the application's event loop, as in the
+        // program; a second into it the user closes the window, which is the
+        // last one, so the application quits.
+        QTimer::singleShot(0, fx->window.get(), [this] { fx->trigger("actionFind_Online"); });
+        QTimer::singleShot(1000, fx->window.get(), [&] {
+            probesatclose = int(fx->framesof(kFind).size());
+            sinceclose.start();
+            fx->window->close();
+        });
+        QApplication::exec();
+        const qint64 ended = sinceclose.elapsed();
+
+        QVERIFY(probesatclose > 0 && probesatclose < 96);
+        QVERIFY2(ended < 1000, qPrintable(QString::number(ended)));
+        // Nothing was probed after the close, no port is open, no box.
+        QCOMPARE(int(fx->framesof(kFind).size()), probesatclose);
+        QTest::qWait(200);
+        QCOMPARE(int(topc(kFind).size()), probesatclose);
+        QVERIFY(!fx->ctrl.serialport()->isopen());
+        QVERIFY(dialogs->records.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void closeDuringConnectReadsNoMoreBlocks()
+    {
+        QVERIFY(startline({"--device", "MAVREL:1"}));
+        DeviceData *d = openandaddmavrel();
+        QVERIFY(d);
+        int requestsatclose = -1;
+        QTimer::singleShot(300, fx->window.get(), [&] {
+            requestsatclose = int(fx->framesof(kReadBlock).size());
+            fx->window->close();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        fx->window->connectdevice();
+        QVERIFY(clock.elapsed() < 1000);
+
+        QVERIFY(requestsatclose > 0 && requestsatclose < kBlockCount);
+        QCOMPARE(int(fx->framesof(kReadBlock).size()), requestsatclose);
+        // The store keeps what it had: an unfinished read is never unpacked.
+        QVERIFY(d->datasource != QStringLiteral("Online Data"));
+        QVERIFY(!fx->ctrl.serialport()->isopen());
+        QVERIFY(dialogs->records.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void pendingGainEditGoesOutBeforeTheGoodbye()
+    {
+        QVERIFY(startline({"--device", "MAVREL:1"}));
+        DeviceData *d = openandaddmavrel();
+        QVERIFY(d);
+        d->online = true; // as after a connect
+        for (GainRecord &g : d->gains)
+            g.mute = 0;
+        fx->window->startgui();
+        fx->child<QPushButton>("pushButton_2")->click(); // the gain view
+        auto *out3 = fx->child<QSlider>("vlSliderGain_7");
+        out3->setValue(340);
+        out3->setValue(350); // the final value, still in the batch
+        QVERIFY(fx->framesof(kGainMute).isEmpty());
+
+        QVERIFY(fx->window->close());
+
+        // 11 22 33 18 01 50 04, OUT3 (12), unmuted, 350 = 5e 01, sum
+        // (01 + 50 + 04 + 12 + 00 + 5e + 01) AND 7f = 46, 44 55 66; then
+        // the goodbye.
+        const QStringList expected{
+            hex(QByteArray::fromHex("112233 18 01 50 04 12 00 5e 01 46 445566")),
+            hex(QByteArray::fromHex("112233 18 01 03 00 04 445566"))};
+        const auto gainandgoodbye = [this] {
+            QList<QByteArray> out;
+            for (const QByteArray &f : sim->received()) {
+                if (commandof(f) == kGainMute || commandof(f) == kDisconnect)
+                    out.append(f);
+            }
+            return hex(out);
+        };
+        QTRY_COMPARE(gainandgoodbye(), expected);
+        QCOMPARE(topc(kDisconnect).size(), 1);
+        QVERIFY(!fx->ctrl.serialport()->isopen());
+    }
+};
+
+MAVREL_TEST_MAIN(TestClosing)
+#include "tst_closing.moc"

@@ -1,0 +1,119 @@
+#pragma once
+// What most tests build around the code under test, in one place:
+//
+//   mavreltest::hex(bytes)   spaced hex of a frame, so that a failing
+//                            comparison prints both frames readably
+//   AppFixture               the process-wide objects as main makes them
+//                            (protocol object, registry, application state),
+//                            a frame tap and the test time scale
+//   WindowFixture            the same with the main window built and shown
+//   ViewHost                 a document area that holds a view in its
+//                            sub-window as the main window does
+//
+// The test time scale (kTestTimeScale) makes waitms and the program's
+// timers short (never below 40 ms): tests assert outcomes, not times. A test
+// that measures time passes scale 1.
+
+#include "app/mainwindow.h"
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "protocol/comctrl.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMdiArea>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QMdiSubWindow;
+class SimProcess;
+
+namespace mavreltest
+{
+
+// Bytes as spaced lower-case hex: "11 22 33".
+QString hex(const QByteArray &bytes);
+QStringList hex(const QList<QByteArray> &frames);
+
+// Waits in tests take a quarter of their time, 40 ms at least.
+constexpr double kTestTimeScale = 0.25;
+
+// Command code of a frame (byte 5), 0 for a frame too short to have one.
+std::uint8_t commandof(const QByteArray &frame);
+// The frames of one command code.
+QList<QByteArray> framesof(const QList<QByteArray> &frames, std::uint8_t command);
+
+class AppFixture
+{
+public:
+    enum class Transport {
+        Tap,    // frames reach only the frame tap (no port)
+        Serial, // frames go to the protocol object's own serial port
+    };
+
+    explicit AppFixture(Transport transport = Transport::Tap, double scale = kTestTimeScale);
+    virtual ~AppFixture();
+    AppFixture(const AppFixture &) = delete;
+    AppFixture &operator=(const AppFixture &) = delete;
+
+    // Registers (model, id) and makes it current the way a device click
+    // does, with the link flags of the AppState set from its masks.
+    DeviceData *select(std::uint8_t model, std::uint8_t id);
+
+    // Every frame handed to the transport (with Tap: every frame built).
+    QList<QByteArray> framesof(std::uint8_t command) const;
+
+    // Made in the order of main, destroyed in reverse.
+    CComCtrl ctrl;
+    DeviceRegistry registry;
+    AppState state;
+    QList<QByteArray> frames;
+};
+
+// The main window over an AppFixture, shown. Its sub-windows, views and
+// slots are the program's own.
+class WindowFixture : public AppFixture
+{
+public:
+    explicit WindowFixture(Transport transport = Transport::Serial, double scale = kTestTimeScale);
+    ~WindowFixture() override;
+
+    // A named child of the window; the test cannot go on without it.
+    template <typename T> T *child(const char *name) const;
+    void trigger(const char *action);
+
+    std::unique_ptr<MainWindow> window;
+};
+
+// Starts the simulator with `options` and makes its port the only one the
+// program lists (the list read again as at start-up). False (with the
+// reason in the log) when it does not start.
+bool startsimline(SimProcess &sim, const QStringList &options);
+// Lists no port any more (the default port source comes back).
+void endsimline();
+
+// A document area sized like the main window's that holds views in
+// frameless sub-windows and enters each in its slot of the AppState.
+class ViewHost
+{
+public:
+    ViewHost();
+    ~ViewHost();
+    // Takes the view into a sub-window of the area (owned by it), enters the
+    // sub-window in the AppState and shows it.
+    QMdiSubWindow *add(QWidget *view, ViewSlot slot);
+
+    QMdiArea area;
+};
+
+} // namespace mavreltest
+
+#include "testmain.h"
+
+template <typename T> T *mavreltest::WindowFixture::child(const char *name) const
+{
+    return requirechild<T>(window.get(), name);
+}
