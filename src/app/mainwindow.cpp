@@ -69,6 +69,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
         connect(ctrl, &CComCtrl::muterevok, this, &MainWindow::muterevok);
         connect(ctrl, &CComCtrl::lockreturn, this, &MainWindow::lockreturn);
         connect(ctrl, &CComCtrl::logreturn, this, &MainWindow::logreturn);
+        connect(ctrl->serialport(), &MySerialPort::portlost, this, [this] { portlost(); });
     }
     connect(ui->actionNo_Cone, &QAction::triggered, this, &MainWindow::cutconnect);
     connect(ui->actionRS232, &QAction::triggered, this, &MainWindow::set232);

@@ -122,6 +122,9 @@ private:
     bool portisopen() const;
     // Closes the transport and clears the port name and the port-open flag.
     void closeport();
+    // The transport lost its port (the line hung up): as when the user
+    // closes it, every device goes offline and the switches show no port.
+    void portlost();
     // Every device offline, the indicator and the views' lock overlays told.
     void markalloffline();
     void emitlocksignals();

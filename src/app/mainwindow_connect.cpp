@@ -70,6 +70,15 @@ void MainWindow::closeport()
     ctrl->setportopen(false);
 }
 
+void MainWindow::portlost()
+{
+    closeport();
+    markalloffline();
+    ui->actionRS232->setChecked(false);
+    ui->actionNo_Cone->setChecked(true);
+    ui->comshow->setText(QStringLiteral("DisConnect"));
+}
+
 void MainWindow::markalloffline()
 {
     if (DeviceRegistry *registry = deviceregistry()) {

@@ -53,7 +53,39 @@ bool SerialIo::open(const QString &name, QString *error)
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &SerialIo::readport);
     connect(m_port, &QSerialPort::readyRead, this, &SerialIo::bytesarrived);
+    connect(m_port, &QSerialPort::errorOccurred, this, &SerialIo::porterror);
     return true;
+}
+
+void SerialIo::porterror(QSerialPort::SerialPortError error)
+{
+    // A hung-up line or a device that went away shows as a resource error
+    // (a write) or a read error (the reads: every read then fails with an
+    // input/output error, at once and for good). The port will not work
+    // again, and a port left open on it would keep this thread spinning and
+    // its lock file held. The port's own call is still running here: it is
+    // closed once that call has returned.
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || m_lost)
+        return;
+    m_lost = true;
+    m_lostreason = m_port->errorString();
+    QMetaObject::invokeMethod(this, &SerialIo::lose, Qt::QueuedConnection);
+}
+
+void SerialIo::lose()
+{
+    if (!m_port)
+        return;
+    qCWarning(lcSerial).noquote()
+        << QStringLiteral("serial port %1 lost (%2): closed").arg(m_port->portName(), m_lostreason);
+    if (m_timer)
+        m_timer->stop();
+    {
+        QMutexLocker lock(&m_queue->mutex);
+        m_queue->frames.clear();
+    }
+    m_port->close();
+    emit portlost(m_lostreason);
 }
 
 bool SerialIo::apply(const SerialSettings &s)
@@ -86,7 +118,8 @@ void SerialIo::bytesarrived()
 void SerialIo::readport()
 {
     m_cycles.fetch_add(1, std::memory_order_relaxed);
-    const QByteArray data = m_port && m_port->isOpen() ? m_port->readAll() : QByteArray();
+    const QByteArray data =
+        m_port && m_port->isOpen() && !m_lost ? m_port->readAll() : QByteArray();
     if (data.isEmpty()) {
         // Nothing came in the last period: rest until the port has bytes.
         m_timer->stop();
@@ -117,6 +150,8 @@ bool SerialIo::takeframe(SerialFrame &frame)
 
 void SerialIo::writeframe(const SerialFrame &frame)
 {
+    if (m_lost)
+        return; // the loss has been logged once; the port is closed
     if (!m_port || !m_port->isOpen()) {
         qCWarning(lcSerial) << "frame not written, port closed:" << describeframe(frame.bytes);
         return;
@@ -124,6 +159,8 @@ void SerialIo::writeframe(const SerialFrame &frame)
     // Hand the bytes to the system at once; a failure shows as the port's
     // error (a hung-up line reports a resource error, not a write error).
     auto written = [this](qint64 n, qint64 want) {
+        if (m_lost)
+            return false;
         m_port->flush();
         return n == want && m_port->error() == QSerialPort::NoError;
     };
@@ -139,6 +176,8 @@ void SerialIo::writeframe(const SerialFrame &frame)
         for (qsizetype i = 0; i < frame.bytes.size() && ok; ++i)
             ok = written(m_port->write(frame.bytes.constData() + i, 1), 1);
     }
+    if (!ok && m_lost)
+        return; // the loss is logged once, when the port is closed
     if (!ok)
         qCWarning(lcSerial) << "frame not written to" << m_port->portName() << ":"
                             << m_port->errorString() << describeframe(frame.bytes);
@@ -147,7 +186,7 @@ void SerialIo::writeframe(const SerialFrame &frame)
 void SerialIo::drain()
 {
     SerialFrame frame;
-    while (takeframe(frame)) {
+    while (!m_lost && takeframe(frame)) {
         writeframe(frame);
         // The port has its own copy now; do not leave a password behind.
         if (islockframe(frame.bytes))
@@ -245,6 +284,9 @@ void MySerialPort::startio()
     m_iothread = new QThread;
     m_iothread->setObjectName(QStringLiteral("serial-io"));
     m_io = new SerialIo(m_queue, thread());
+    const int generation = ++m_iogeneration;
+    connect(m_io, &SerialIo::portlost, this,
+            [this, generation](const QString &reason) { lostport(generation, reason); });
     m_io->moveToThread(m_iothread);
     m_iothread->start();
 }
@@ -316,6 +358,16 @@ void MySerialPort::closecom()
     m_send = nullptr;
     stopio();
     m_open = false;
+}
+
+void MySerialPort::lostport(int generation, const QString &reason)
+{
+    // A report of a worker that an earlier closecom has ended comes late.
+    if (generation != m_iogeneration || !m_open)
+        return;
+    closecom();
+    m_error = reason;
+    emit portlost(reason);
 }
 
 bool MySerialPort::applysettings(const SerialSettings &settings)

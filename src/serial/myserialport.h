@@ -149,6 +149,10 @@ public:
 
 signals:
     void mycom_dataReceived(QByteArray dataReceived);
+    // The open port failed for good (a hung-up line, a device unplugged):
+    // the I/O side closed it, and closecom has run since. `reason` is the
+    // port's error text, also kept as errorstring().
+    void portlost(QString reason);
 
 private slots:
     void OnReadThreadCom(QByteArray dataReceived);
@@ -156,6 +160,7 @@ private slots:
 private:
     void startio();
     void stopio();
+    void lostport(int generation, const QString &reason);
 
     QString m_name;
     QString m_error;
@@ -164,6 +169,7 @@ private:
 
     QThread *m_iothread = nullptr;
     SerialIo *m_io = nullptr;
+    int m_iogeneration = 0; // counts the I/O workers made, to tell stale reports
     std::shared_ptr<SerialFrameQueue> m_queue;
 
     SendThread *m_send = nullptr;

@@ -16,11 +16,11 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QObject>
+#include <QSerialPort>
 
 #include <atomic>
 #include <deque>
 
-class QSerialPort;
 class QTimer;
 
 // One frame waiting for the I/O thread, with the mode it is written in.
@@ -73,8 +73,14 @@ public slots:
 
 signals:
     void bytesRead(QByteArray data);
+    // The port failed for good (the line hung up, the device went away): it
+    // has been closed here; `reason` is the port's error text.
+    void portlost(QString reason);
 
 private:
+    // Watches the port's errors: a resource or read error closes the port.
+    void porterror(QSerialPort::SerialPortError error);
+    void lose();
     bool takeframe(SerialFrame &frame);
     void transcribe(bool sent, const QByteArray &bytes);
     void writeframe(const SerialFrame &frame);
@@ -88,4 +94,6 @@ private:
     int m_periodMs = 10;
     bool m_reading = false;
     std::atomic<int> m_cycles{0};
+    bool m_lost = false; // the port was lost; queued frames are dropped
+    QString m_lostreason;
 };

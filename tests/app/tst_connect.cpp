@@ -20,10 +20,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -328,6 +331,53 @@ private slots:
         const int connects = topc(kConnect).size();
         window->connectdevice();
         QCOMPARE(topc(kConnect).size(), connects + 1);
+    }
+
+    void lineHangingUpDuringTheReadClosesThePort()
+    {
+        // The connect reply is the 1st reply; the line goes after the 10th
+        // (block 8), in the middle of the read.
+        QVERIFY(startline({"--device", "MAVREL:1", "--hang-up-after", "10"}));
+        DeviceData *d = openandaddmavrel();
+        QVERIFY(d);
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^serial port .* lost .*: closed$")));
+        // What the window shows once it has handled the loss.
+        QString labelatloss;
+        connect(ctrl->serialport(), &MySerialPort::portlost, this,
+                [&] { labelatloss = comshow(); });
+        window->connectdevice();
+        const QTime returned = QTime::currentTime();
+
+        QCOMPARE(fromsim(kReadBlock).size(), 9);
+        const QTime hungup = sim->logLines().last().time;
+        QVERIFY2(hungup.msecsTo(returned) < 1000,
+                 qPrintable(QStringLiteral("%1 ms").arg(hungup.msecsTo(returned))));
+        QVERIFY(!ctrl->serialport()->isopen());
+        QVERIFY(!ctrl->portopen());
+        QVERIFY(!d->online);
+        QCOMPARE(labelatloss, QStringLiteral("DisConnect"));
+        // The failed read refills the views for the offline device.
+        QCOMPARE(comshow(), QStringLiteral("Disconnect"));
+        QVERIFY(!child<QAction>("actionRS232")->isChecked());
+        QVERIFY(child<QAction>("actionNo_Cone")->isChecked());
+        const auto boxes = dialogs->boxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Load Data Failed"));
+        QVERIFY(!state->busy);
+
+        // Idle: no thread left spinning on the dead line.
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        QTest::qWait(400);
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        const auto ms = [](const rusage &r) {
+            return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 +
+                   (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+        };
+        QVERIFY2(ms(after) - ms(before) < 100,
+                 qPrintable(QStringLiteral("%1 ms of CPU").arg(ms(after) - ms(before))));
     }
 
     void silentLineGivesUp()

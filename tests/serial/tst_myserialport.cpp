@@ -58,7 +58,8 @@ private slots:
     void frameOnClosedPortIsLogged_data();
     void frameOnClosedPortIsLogged();
     void flushWritesEverything();
-    void writeErrorIsLogged();
+    void hungUpLineClosesThePort_data();
+    void hungUpLineClosesThePort();
 };
 
 void TestMySerialPort::sendOrderAcrossModes_data()
@@ -319,18 +320,33 @@ void TestMySerialPort::flushWritesEverything()
     QVERIFY(!MySerialPort().flush(300));
 }
 
-void TestMySerialPort::writeErrorIsLogged()
+void TestMySerialPort::hungUpLineClosesThePort_data()
 {
+    QTest::addColumn<bool>("write");
+    QTest::newRow("found by a write") << true;
+    QTest::newRow("found by the reads") << false;
+}
+
+void TestMySerialPort::hungUpLineClosesThePort()
+{
+    QFETCH(bool, write);
     PtyPair pty;
     QVERIFY(pty.isValid());
     MySerialPort port;
     QVERIFY(openReady(port, pty));
+    QSignalSpy lost(&port, &MySerialPort::portlost);
+    // The line hangs up: the port is closed once, with one line in the log.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^serial port .* lost .*: closed$"));
     pty.closeMaster();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("frame not written.*"));
-    QVERIFY(port.queuebytes(kFind));
-    QVERIFY(!port.flush(300));
+    if (write)
+        QVERIFY(port.queuebytes(kFind));
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 1000);
+    QVERIFY(!port.isopen());
+    QVERIFY(!port.sendthreadcreated());
+    QVERIFY(!port.errorstring().isEmpty());
+    QCOMPARE(lost.first().first().toString(), port.errorstring());
     QTest::qWait(100);
-    port.closecom();
+    QCOMPARE(lost.size(), 1);
 }
 
 MAVREL_TEST_MAIN(TestMySerialPort)

@@ -41,6 +41,7 @@ public:
             ::close(m_fd);
     }
     bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
 
     bool write(const QByteArray &bytes)
     {
@@ -721,6 +722,24 @@ private slots:
         QVERIFY(sim.waitForLogLines(1));
         COMPARE_BYTES(sim.received().value(0), pcFrame(0x18, 1, 0x01, {}));
         QVERIFY(sim.sent().isEmpty());
+    }
+
+    void faultHangUp()
+    {
+        SimProcess sim;
+        QVERIFY2(sim.start({QStringLiteral("--hang-up-after"), QStringLiteral("2")}),
+                 qPrintable(sim.errorString()));
+        Pty pty(sim.slavePath());
+        QVERIFY(pty.write(pcFrame(0x18, 1, 0x01, {}) + pcFrame(0x18, 1, 0x01, {})));
+        COMPARE_BYTES(pty.readBytes(22, 2000), QByteArray::fromHex("4455661801010002112233"
+                                                                   "4455661801010002112233"));
+        // The line is gone: the slave reports the hang-up.
+        pollfd p{pty.fd(), POLLIN, 0};
+        QVERIFY(::poll(&p, 1, 2000) > 0);
+        QVERIFY(p.revents & POLLHUP);
+        char c = 0;
+        QVERIFY(::read(pty.fd(), &c, 1) <= 0); // end of file or an input/output error
+        QVERIFY(sim.isRunning());
     }
 
     void faultDropEvery()

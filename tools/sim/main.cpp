@@ -147,8 +147,14 @@ int main(int argc, char **argv)
                        "a reply with that command code, each with the data unchanged. The "
                        "processor still does what was asked. Repeatable."),
         QStringLiteral("RULE"));
+    const QCommandLineOption hangUpOpt(
+        QStringLiteral("hang-up-after"),
+        QStringLiteral("Close the line (both sides of the pseudo-terminal) 50 ms after the Nth "
+                       "reply has been written (N >= 1); the simulator keeps running."),
+        QStringLiteral("N"));
     parser.addOptions({deviceOpt, linkOpt, logOpt, pacingOpt, muteOpt, splitOpt, mergeOpt, dropOpt,
-                       silentOpt, answerOnlyOpt, dropReplyOpt, delayReplyOpt, wrongReplyOpt});
+                       silentOpt, answerOnlyOpt, dropReplyOpt, delayReplyOpt, wrongReplyOpt,
+                       hangUpOpt});
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty())
@@ -195,6 +201,12 @@ int main(int argc, char **argv)
                 return fail(QStringLiteral("--%1: %2").arg(option->names().constFirst(), error));
             options.replyRules.add(*rule);
         }
+    }
+    if (parser.isSet(hangUpOpt)) {
+        bool ok = false;
+        options.hangUpAfter = parser.value(hangUpOpt).toInt(&ok);
+        if (!ok || options.hangUpAfter < 1)
+            return fail(QStringLiteral("--hang-up-after needs a number >= 1"));
     }
 
     sim::Line line(options);

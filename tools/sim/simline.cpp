@@ -20,6 +20,7 @@ namespace
 constexpr qint64 ByteTimeUs = 1000000 * 10 / 38400;
 constexpr qint64 SplitGapUs = 30000;
 constexpr int MergeHoldMs = 200;
+constexpr int HangUpDelayMs = 50;
 constexpr int MergeMaxReplies = 3;
 constexpr qint64 MaxQueuedBytes = 64 * 1024;
 constexpr uint8_t FindCmd = 0x01;
@@ -104,7 +105,7 @@ bool Line::open(QString *error)
 void Line::readMaster()
 {
     char buf[4096];
-    for (;;) {
+    while (m_master >= 0) {
         const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n > 0) {
             const auto items =
@@ -173,13 +174,15 @@ void Line::answer(Processor &processor, const Frame &request, Frame reply)
 
 void Line::sendFrame(const Frame &frame)
 {
-    if (m_options.silent)
+    if (m_options.silent || m_master < 0)
         return;
     ++m_replyCount;
     if (m_options.dropEvery > 0 && m_replyCount % m_options.dropEvery == 0)
         return;
     const QByteArray bytes = encodeReply(frame);
     logFrame("sent", bytes);
+    if (m_options.hangUpAfter > 0 && m_replyCount == m_options.hangUpAfter)
+        m_hangUpPending = true;
     if (m_options.mergeReplies) {
         m_merged.append(bytes);
         ++m_mergedCount;
@@ -225,8 +228,33 @@ void Line::enqueue(const QByteArray &bytes, qint64 notBeforeUs)
     pump();
 }
 
+void Line::hangUp()
+{
+    if (m_master < 0)
+        return;
+    // Possibly inside the notifier's own signal: let it go later.
+    m_readNotifier->setEnabled(false);
+    m_readNotifier->deleteLater();
+    m_readNotifier = nullptr;
+    m_silenceTimer.stop();
+    m_pumpTimer.stop();
+    m_muteTimer.stop();
+    m_out.clear();
+    m_outBytes = 0;
+    if (m_master >= 0)
+        ::close(m_master);
+    if (m_slave >= 0)
+        ::close(m_slave);
+    m_master = -1;
+    m_slave = -1;
+    std::fprintf(stderr, "mavrel-sim: line hung up after %lld replies\n",
+                 static_cast<long long>(m_replyCount));
+}
+
 void Line::pump()
 {
+    if (m_master < 0)
+        return;
     while (!m_out.empty()) {
         Chunk &chunk = m_out.front();
         const qint64 now = nowUs();
@@ -265,6 +293,12 @@ void Line::pump()
         }
         m_pumpTimer.start(static_cast<int>(qMax<qint64>(1, (waitUs + 999) / 1000)));
         return;
+    }
+    if (m_hangUpPending) {
+        // Closing the master discards what the slave has not read yet: give
+        // the reader time to take the last reply first.
+        m_hangUpPending = false;
+        QTimer::singleShot(HangUpDelayMs, this, &Line::hangUp);
     }
 }
 

@@ -33,6 +33,7 @@ struct LineOptions {
     // ignore every other request as if it had not come.
     std::optional<QSet<uint8_t>> answerOnly;
     ReplyRules replyRules; // replies left out, held back or made wrong
+    int hangUpAfter = 0;   // close the line 50 ms after the Nth reply is written; 0: never
     QString logPath;
 };
 
@@ -55,6 +56,8 @@ private:
     };
 
     void readMaster();
+    // Closes both sides of the pseudo-terminal: the PC's port sees a hang-up.
+    void hangUp();
     // The line has been silent: a request left unfinished is given up.
     void silence();
     void handleRequest(const RequestFramer::Item &item);
@@ -89,6 +92,7 @@ private:
 
     QTimer m_muteTimer;
     qint64 m_replyCount = 0;
+    bool m_hangUpPending = false;
 };
 
 } // namespace sim
