@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QThread>
 
 #include <algorithm>
 
@@ -105,7 +104,7 @@ void FormToolButton::on_btnDownload_clicked()
     DialogLink dlg(this);
     connect(&dlg, &DialogLink::updataallviews, this, &FormToolButton::updataallviews);
     dlg.initlinkdlg(d->modelcode);
-    dlg.exec();
+    userdialogs().rundialog(dlg);
     dlg.close();
 }
 
@@ -117,7 +116,7 @@ void FormToolButton::on_btnSave_clicked()
     DialogCopy dlg(this);
     connect(&dlg, &DialogCopy::updataallviews, this, &FormToolButton::updataallviews);
     dlg.initcopydlg(d->modelcode);
-    dlg.exec();
+    userdialogs().rundialog(dlg);
     dlg.close();
 }
 
@@ -128,7 +127,7 @@ void FormToolButton::on_btnLock_clicked()
         return;
     DialogDeviceLock dlg(this);
     dlg.initlockdlg();
-    dlg.exec();
+    userdialogs().rundialog(dlg);
     dlg.close();
 }
 
@@ -154,7 +153,7 @@ void FormToolButton::on_Save_Button_clicked()
         return;
     {
         DialogStr dlg(this);
-        dlg.exec();
+        userdialogs().rundialog(dlg);
         if (dlg.isaccepted())
             device->setprogramname(dlg.name());
         dlg.close();
@@ -185,7 +184,10 @@ void FormToolButton::on_Save_Button_clicked()
     QString why;
     {
         BusyCursor busy;
-        for (int i = 0; i < 30; ++i) {
+        // Closing the main window meanwhile ends the waits at once; the
+        // file is still written (it is the user's data, and writing it takes
+        // no wait), but nothing more is shown.
+        for (int i = 0; i < 30 && !operationaborted(); ++i) {
             waitms(80);
             progress->setValue(i);
         }
@@ -202,14 +204,14 @@ void FormToolButton::on_Save_Button_clicked()
             why = file.errorString();
         }
         if (ok) {
-            for (int i = 30; i < 100; ++i) {
+            for (int i = 30; i < 100 && !operationaborted(); ++i) {
                 waitms(80);
                 progress->setValue(i);
             }
         }
         progress->setValue(100);
     }
-    if (!ok)
+    if (!ok && !operationaborted())
         writeFailed(why);
 }
 
@@ -234,9 +236,12 @@ void FormToolButton::on_Down_Button_clicked()
         userdialogs().warn(this, QStringLiteral("Read File"),
                            QStringLiteral("Cannot read file %1: %2.").arg(name, reason));
     };
+    // Only a regular file is read: a named pipe or a device would block
+    // the program inside the open or the read.
     QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        readFailed(file.errorString());
+    QString why;
+    if (!programfile::openregular(file, &why)) {
+        readFailed(why);
         return;
     }
     if (file.size() != programfile::kFileSize) {
@@ -261,10 +266,13 @@ void FormToolButton::on_Down_Button_clicked()
     options.value = 1;
     auto progress = userdialogs().progress(nullptr, options);
     BusyCursor busy;
-    for (int i = 0; i < 100; ++i) {
-        QThread::msleep(50);
+    // The pauses keep the window alive (repaints, replies, timers) while the
+    // busy state holds off every other operation and device switch.
+    for (int i = 0; i < 100 && !operationaborted(); ++i) {
+        waitms(50);
         progress->setValue(i);
     }
-    emit updataallviews();
+    if (!operationaborted())
+        emit updataallviews();
     progress->setValue(100);
 }

@@ -1,6 +1,15 @@
 #include "app/programfile.h"
 
 #include <QDataStream>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace programfile
 {
@@ -54,6 +63,45 @@ qint64 Writer::writeData(const char *data, qint64 len)
         return -1;
     }
     return QSaveFile::writeData(data, len);
+}
+
+bool openregular(QFile &file, QString *error)
+{
+#ifdef Q_OS_UNIX
+    // Open without blocking (a pipe with no writer would block the plain
+    // open), then ask the descriptor itself what it is, so that nothing can
+    // be swapped in between a check of the name and the open.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = QStringLiteral("Not a regular file");
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("Not a regular file");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+#endif
 }
 
 bool readimage(QIODevice &device, QByteArray &image)

@@ -4,6 +4,7 @@
 // intact until the new one is complete.
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -41,6 +42,12 @@ public:
 protected:
     qint64 writeData(const char *data, qint64 len) override;
 };
+
+// Opens `file` (its name set) for reading only when it is a regular file:
+// anything else (a named pipe, a device, a folder) is refused before an open
+// could block, with *error set to the reason; so is a file that does not
+// open, with the system's error text.
+bool openregular(QFile &file, QString *error);
 
 // Reads exactly kFileSize bytes through a data stream of version 12; false
 // when fewer could be read.

@@ -1,5 +1,6 @@
 #include "app/userdialogs.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -56,6 +57,11 @@ QString runFileDialog(QWidget *parent, const QString &caption, const QString &di
 }
 
 } // namespace
+
+void QtUserDialogs::rundialog(QDialog &dialog)
+{
+    dialog.exec();
+}
 
 void QtUserDialogs::inform(QWidget *parent, const QString &title, const QString &text)
 {

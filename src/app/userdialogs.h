@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QDialog;
 class QWidget;
 
 // Options of a progress dialog, created anew for every operation that shows
@@ -56,6 +57,10 @@ public:
     // A progress display for one operation; it goes away with the object.
     virtual std::unique_ptr<UserProgress> progress(QWidget *parent,
                                                    const ProgressOptions &options) = 0;
+    // Runs one of the program's own dialogs (program name, link, copy,
+    // locks) modally, as exec() does. Its result is not returned: the caller
+    // reads what the dialog holds afterwards (its accepted flag, its texts).
+    virtual void rundialog(QDialog &dialog) = 0;
 };
 
 // The Qt implementation used by the program.
@@ -72,6 +77,7 @@ public:
                            const QString &filter) override;
     std::unique_ptr<UserProgress> progress(QWidget *parent,
                                            const ProgressOptions &options) override;
+    void rundialog(QDialog &dialog) override;
 };
 
 // The one accessor: the installed implementation, QtUserDialogs unless a test

@@ -1,22 +1,28 @@
 // The tool bar's single-program file: the file holds exactly the packed
 // image; loading puts it back into the store; wrong sizes, missing folders
 // and failed writes are reported and change nothing.
-#include "testmain.h"
-
+#include "appfixture.h"
 #include "scripteddialogs.h"
+#include "testmain.h"
 
 #include "app/formtoolbutton.h"
 #include "app/programfile.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
-#include "programs/dialogstr.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -45,30 +51,14 @@ QByteArray packedBytes(DeviceData &d)
     return QByteArray(reinterpret_cast<const char *>(image.data()), static_cast<int>(image.size()));
 }
 
-// Answers the next program-name dialog: OK with `name`, or Cancel when
-// `name` is null.
-void answerNameDialog(const QString &name)
-{
-    QTimer::singleShot(0, [name] {
-        auto *dlg = qobject_cast<DialogStr *>(QApplication::activeModalWidget());
-        QVERIFY(dlg);
-        if (name.isNull()) {
-            dlg->findChild<QPushButton *>(QStringLiteral("pushButton_cancel2"))->click();
-            return;
-        }
-        dlg->findChild<QLineEdit *>(QStringLiteral("lineEdit_STR"))->setText(name);
-        dlg->findChild<QPushButton *>(QStringLiteral("pushButton_ok1"))->click();
-    });
-}
-
 } // namespace
 
 class TestProgramFile : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<DeviceRegistry> registry;
-    std::unique_ptr<AppState> state;
+    std::unique_ptr<mavreltest::AppFixture> fx;
+    AppState *state = nullptr;
     std::unique_ptr<FormToolButton> toolbar;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<QTemporaryDir> dir;
@@ -76,7 +66,7 @@ private:
 
     void click(const char *button)
     {
-        toolbar->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        mavreltest::requirechild<QPushButton>(toolbar.get(), button)->click();
     }
     QString path(const QString &name) const { return dir->filePath(name); }
 
@@ -84,12 +74,9 @@ private slots:
     void init()
     {
         mavreltest::failOnWarnings();
-        registry = std::make_unique<DeviceRegistry>();
-        setdeviceregistry(registry.get());
-        state = std::make_unique<AppState>();
-        setappstate(state.get());
-        device = getdevicedata(24, 1);
-        state->setcurrent(device);
+        fx = std::make_unique<mavreltest::AppFixture>();
+        state = &fx->state;
+        device = fx->select(24, 1);
         state->btnused[0] = 1;
         toolbar = std::make_unique<FormToolButton>();
         dialogs = std::make_unique<ScriptedDialogs>();
@@ -103,10 +90,8 @@ private slots:
         programfile::setwritefaults({});
         dialogs.reset();
         toolbar.reset();
-        setappstate(nullptr);
-        state.reset();
-        setdeviceregistry(nullptr);
-        registry.reset();
+        fx.reset();
+        state = nullptr;
         dir.reset();
     }
 
@@ -141,17 +126,22 @@ private slots:
                  QStringLiteral("background-image:url(:/buttons/skin/excel2.png);"));
     }
 
-    // One save and one load with the real waits (about 13 s together).
+    // One save and one load, with the program's waits.
     void saveThenLoad()
     {
         device->gains[0].mute = 0;
         device->gains[0].gain = 0x123;
         const QString file = path(QStringLiteral("hall.KPA"));
-        answerNameDialog(QStringLiteral("HALL"));
+        dialogs->answerName(QStringLiteral("HALL"));
         dialogs->saveAnswers.enqueue(file);
         click("Save_Button");
 
         QCOMPARE(dialogs->boxes().size(), 0);
+        const auto name = dialogs->of(ScriptedDialogs::Kind::Dialog);
+        QCOMPARE(name.size(), 1);
+        QCOMPARE(name.at(0).text, QStringLiteral("DialogStr"));
+        QCOMPARE(name.at(0).parent, toolbar.get());
+        QVERIFY(dialogs->dialogScripts.isEmpty());
         const auto save = dialogs->of(ScriptedDialogs::Kind::SaveFile);
         QCOMPARE(save.size(), 1);
         QCOMPARE(save.at(0).title, QStringLiteral("Save Program Collection File"));
@@ -182,7 +172,26 @@ private slots:
         QSignalSpy refreshed(toolbar.get(), &FormToolButton::updataallviews);
         dialogs->clear();
         dialogs->openAnswers.enqueue(file);
+        // The pauses of the load keep the window alive: timers fire and the
+        // progress moves while the busy state holds, and the views refill
+        // only after the last pause.
+        QStringList order;
+        connect(toolbar.get(), &FormToolButton::updataallviews, this,
+                [&order] { order << QStringLiteral("refill"); });
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (!dialogs->progresses.isEmpty() && !dialogs->progresses.at(0).values.isEmpty())
+                order << QStringLiteral("tick busy=%1").arg(state->busy);
+        });
+        tick.start(100);
         click("Down_Button");
+        tick.stop();
+        QVERIFY2(order.size() >= 3, qPrintable(order.join(QLatin1Char(','))));
+        QCOMPARE(order.first(), QStringLiteral("tick busy=1"));
+        QCOMPARE(order.last(), QStringLiteral("refill"));
+        QCOMPARE(order.count(QStringLiteral("refill")), 1);
+        QCOMPARE(dialogs->progresses.at(0).values.size(), 101);
+        QVERIFY(!state->busy);
         QCOMPARE(dialogs->boxes().size(), 0);
         const auto open = dialogs->of(ScriptedDialogs::Kind::OpenFile);
         QCOMPARE(open.size(), 1);
@@ -255,6 +264,49 @@ private slots:
         QVERIFY(dialogs->boxes().at(0).text.endsWith(QLatin1Char('.')));
     }
 
+    void namedPipeIsRefusedAtOnce()
+    {
+        const QString fifo = path(QStringLiteral("pipe.KPA"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // Should the load open the pipe and block, a writer comes after 3 s
+        // so that the test fails instead of hanging.
+        std::atomic<bool> done{false};
+        std::thread rescuer([&done, fifo] {
+            for (int i = 0; i < 300 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        const DeviceData before = *device;
+        QSignalSpy refreshed(toolbar.get(), &FormToolButton::updataallviews);
+        dialogs->openAnswers.enqueue(fifo);
+        QElapsedTimer clock;
+        clock.start();
+        click("Down_Button");
+        const qint64 took = clock.elapsed();
+        done = true;
+        rescuer.join();
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).kind, ScriptedDialogs::Kind::Warn);
+        QCOMPARE(dialogs->boxes().at(0).title, QStringLiteral("Read File"));
+        QCOMPARE(dialogs->boxes().at(0).text,
+                 QStringLiteral("Cannot read file %1: Not a regular file.").arg(fifo));
+        QVERIFY(device->sameparameters(before));
+        QCOMPARE(refreshed.count(), 0);
+        QVERIFY(!state->busy);
+    }
+
+    void folderIsRefused()
+    {
+        dialogs->openAnswers.enqueue(dir->path());
+        click("Down_Button");
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().at(0).text,
+                 QStringLiteral("Cannot read file %1: Not a regular file.").arg(dir->path()));
+    }
+
     void noDeviceButtonYet_data()
     {
         QTest::addColumn<QString>("button");
@@ -280,7 +332,7 @@ private slots:
     void missingFolderWritesNothing()
     {
         const QString file = path(QStringLiteral("nofolder/x.KPA"));
-        answerNameDialog(QString());
+        dialogs->answerName(QString());
         dialogs->saveAnswers.enqueue(file);
         click("Save_Button");
         QCOMPARE(dialogs->boxes().size(), 1);
@@ -308,7 +360,7 @@ private slots:
         const QByteArray old(1664, '\x2a');
         writeFile(file, old);
         programfile::setwritefaults({failwrite, failcommit});
-        answerNameDialog(QString());
+        dialogs->answerName(QString());
         dialogs->saveAnswers.enqueue(file);
         click("Save_Button");
         QCOMPARE(dialogs->boxes().size(), 1);
@@ -323,9 +375,8 @@ private slots:
 
     void filterFollowsTheModelAndANameStays()
     {
-        device = getdevicedata(22, 1);
-        state->setcurrent(device);
-        answerNameDialog(QStringLiteral("NEWNAME"));
+        device = fx->select(22, 1);
+        dialogs->answerName(QStringLiteral("NEWNAME"));
         click("Save_Button"); // save dialog cancelled: nothing queued
         const auto save = dialogs->of(ScriptedDialogs::Kind::SaveFile);
         QCOMPARE(save.size(), 1);

@@ -1,5 +1,11 @@
 #include "scripteddialogs.h"
 
+#include "testmain.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace
 {
 
@@ -57,6 +63,30 @@ void ScriptedDialogs::clear()
     openAnswers.clear();
     saveAnswers.clear();
     askAnswers.clear();
+    dialogScripts.clear();
+}
+
+void ScriptedDialogs::answerName(const QString &name)
+{
+    dialogScripts.enqueue([name](QDialog &dialog) {
+        if (name.isNull()) {
+            mavreltest::requirechild<QPushButton>(&dialog, "pushButton_cancel2")->click();
+            return;
+        }
+        mavreltest::requirechild<QLineEdit>(&dialog, "lineEdit_STR")->setText(name);
+        mavreltest::requirechild<QPushButton>(&dialog, "pushButton_ok1")->click();
+    });
+}
+
+void ScriptedDialogs::rundialog(QDialog &dialog)
+{
+    records.append({Kind::Dialog,
+                    dialog.parentWidget(),
+                    dialog.windowTitle(),
+                    QString::fromLatin1(dialog.metaObject()->className()),
+                    {}});
+    if (!dialogScripts.isEmpty())
+        dialogScripts.dequeue()(dialog);
 }
 
 void ScriptedDialogs::inform(QWidget *parent, const QString &title, const QString &text)

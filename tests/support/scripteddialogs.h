@@ -1,8 +1,9 @@
 #pragma once
-// A scripted UserDialogs for tests: every box, file dialog and progress
-// display is recorded with its texts, and file dialogs and questions are
-// answered from queues that the test fills beforehand. Installed for its
-// lifetime; the Qt implementation comes back when it is destroyed.
+// A scripted UserDialogs for tests: every box, file dialog, progress display
+// and program dialog is recorded with its texts, and file dialogs, questions
+// and program dialogs are answered from queues that the test fills
+// beforehand. Installed for its lifetime; the Qt implementation comes back
+// when it is destroyed.
 
 #include "app/userdialogs.h"
 
@@ -10,16 +11,21 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 class ScriptedDialogs : public UserDialogs
 {
 public:
-    enum class Kind { Inform, Warn, Critical, Ask, OpenFile, SaveFile, Progress };
+    enum class Kind { Inform, Warn, Critical, Ask, OpenFile, SaveFile, Progress, Dialog };
+    // What a user does in a program dialog: fills its fields and presses a
+    // button (by the dialog's own widgets), or leaves it.
+    using DialogScript = std::function<void(QDialog &)>;
 
     struct Record {
         Kind kind;
         QWidget *parent = nullptr;
-        QString title; // box title, file dialog caption, progress title
-        QString text;  // box text, file dialog filter, progress label
+        QString title; // box title, file dialog caption, progress title, dialog title
+        QString text;  // box text, file dialog filter, progress label, dialog class
         QString dir;   // file dialogs: start directory
     };
 
@@ -36,6 +42,13 @@ public:
     QQueue<QString> openAnswers;
     QQueue<QString> saveAnswers;
     QQueue<bool> askAnswers;
+    // Program dialogs: an empty queue leaves the dialog as closed by its
+    // window frame.
+    QQueue<DialogScript> dialogScripts;
+
+    // The program-name dialog (DialogStr): OK with `name`, or Cancel when
+    // `name` is null.
+    void answerName(const QString &name);
 
     QList<Record> records;
     QList<ProgressRecord> progresses;
@@ -56,4 +69,5 @@ public:
                            const QString &filter) override;
     std::unique_ptr<UserProgress> progress(QWidget *parent,
                                            const ProgressOptions &options) override;
+    void rundialog(QDialog &dialog) override;
 };
