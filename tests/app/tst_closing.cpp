@@ -32,35 +32,23 @@ class TestClosing : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<mavreltest::WindowFixture> fx;
+    std::unique_ptr<mavreltest::SimLine> line;
+    mavreltest::WindowFixture *fx = nullptr;
+    SimProcess *sim = nullptr;
 
     bool startline(const QStringList &options)
     {
-        sim = std::make_unique<SimProcess>();
-        if (!mavreltest::startsimline(*sim, options))
+        line = std::make_unique<mavreltest::SimLine>();
+        if (!line->start(options))
             return false;
-        fx = std::make_unique<mavreltest::WindowFixture>();
+        fx = line->fx.get();
+        sim = line->sim.get();
         return true;
     }
 
-    // Opens the port with the serial switch and adds MAVREL:01 by hand.
-    DeviceData *openandaddmavrel()
-    {
-        fx->child<QAction>("actionRS232")->setChecked(true);
-        fx->window->set232();
-        if (!fx->ctrl.serialport()->isopen())
-            return nullptr;
-        fx->trigger("actionZIRPAC");
-        DeviceData *d = finddevicedata(kModelMavrel, 1);
-        return fx->state.curdevice == d ? d : nullptr;
-    }
-
-    QList<QByteArray> topc(quint8 command) const
-    {
-        return mavreltest::framesof(sim->received(), command);
-    }
+    DeviceData *openandaddmavrel() { return line->openandaddmavrel(); }
+    QList<QByteArray> topc(quint8 command) const { return line->topc(command); }
 
 private slots:
     void init()
@@ -71,9 +59,9 @@ private slots:
 
     void cleanup()
     {
-        fx.reset();
-        mavreltest::endsimline();
-        sim.reset();
+        fx = nullptr;
+        sim = nullptr;
+        line.reset();
         dialogs.reset();
     }
 

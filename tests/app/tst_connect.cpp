@@ -1,10 +1,10 @@
-// Finding processors and connecting them, end to end: the main window talks
-// through the real serial transport to mavrel-sim on a pseudo-terminal,
-// which is the only port the program lists.
-#include "testmain.h"
-
+// Connecting and disconnecting the current processor, end to end: the main
+// window talks through the real serial transport to mavrel-sim on a
+// pseudo-terminal, which is the only port the program lists.
+#include "appfixture.h"
 #include "scripteddialogs.h"
 #include "simprocess.h"
+#include "testmain.h"
 
 #include "app/formchtool.h"
 #include "app/mainwindow.h"
@@ -12,8 +12,6 @@
 #include "device/devicedata.h"
 #include "device/serializers.h"
 #include "protocol/comctrl.h"
-#include "serial/comports.h"
-#include "serial/dialogcom.h"
 #include "serial/myserialport.h"
 
 #include <QAction>
@@ -21,12 +19,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
 
 #include <sys/resource.h>
+
+using mavreltest::commandof;
+using mavreltest::hex;
 
 namespace
 {
@@ -34,99 +34,39 @@ constexpr quint8 kFind = 0x01;
 constexpr quint8 kConnect = 0x02;
 constexpr quint8 kDisconnect = 0x03;
 constexpr quint8 kReadBlock = 0x61;
-
-quint8 commandof(const QByteArray &frame)
-{
-    return frame.size() > 5 ? quint8(frame.at(5)) : 0;
-}
-
-QString spaced(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex(' '));
-}
 } // namespace
 
 class TestConnect : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<QTemporaryDir> linkdir;
-    std::unique_ptr<SimProcess> sim;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<CComCtrl> ctrl;
-    std::unique_ptr<DeviceRegistry> registry;
-    std::unique_ptr<AppState> state;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<mavreltest::SimLine> line;
+    SimProcess *sim = nullptr;
+    CComCtrl *ctrl = nullptr;
+    AppState *state = nullptr;
+    MainWindow *window = nullptr;
 
-    template <typename T> T *child(const char *name) const
-    {
-        return mavreltest::requirechild<T>(window.get(), name);
-    }
-    void trigger(const char *action) { child<QAction>(action)->trigger(); }
-    QString comshow() const { return child<QLabel>("comshow")->text(); }
+    template <typename T> T *child(const char *name) const { return line->fx->child<T>(name); }
+    void trigger(const char *action) { line->fx->trigger(action); }
+    QString comshow() const { return line->comshow(); }
 
     // Starts the simulator with `options` and builds the program around it.
-    bool startline(QStringList options)
+    bool startline(const QStringList &options)
     {
-        // The line is reached through a link of this test's own, so that the
-        // serial lock file is ours alone even when pseudo-terminal numbers
-        // are reused by other programs.
-        linkdir = std::make_unique<QTemporaryDir>();
-        const QString port = linkdir->filePath(QStringLiteral("mavrel-line"));
-        options << QStringLiteral("--link") << port;
-        sim = std::make_unique<SimProcess>();
-        if (!sim->start(options)) {
-            qWarning("%s", qPrintable(sim->errorString()));
+        line = std::make_unique<mavreltest::SimLine>();
+        if (!line->start(options))
             return false;
-        }
-        setcomportsource([port] { return QStringList{port}; });
-        ctrl = std::make_unique<CComCtrl>();
-        setcomctrl(ctrl.get());
-        registry = std::make_unique<DeviceRegistry>();
-        setdeviceregistry(registry.get());
-        state = std::make_unique<AppState>();
-        setappstate(state.get());
-        window = std::make_unique<MainWindow>();
-        window->show();
-        DialogCom::rescancom(); // the list as the program reads it at start-up
+        sim = line->sim.get();
+        ctrl = &line->fx->ctrl;
+        state = &line->fx->state;
+        window = line->fx->window.get();
         return true;
     }
 
-    QString portpath() const { return linkdir->filePath(QStringLiteral("mavrel-line")); }
-
-    // Opens the listed port with the serial switch and adds MAVREL:01 by
-    // hand, which makes it current.
-    DeviceData *openandaddmavrel()
-    {
-        child<QAction>("actionRS232")->setChecked(true);
-        window->set232();
-        if (comshow() != portpath() + QStringLiteral(":OK")) {
-            qInfo("port not opened: %s", qPrintable(comshow()));
-            return nullptr;
-        }
-        trigger("actionZIRPAC");
-        return state->curdevice == finddevicedata(kModelMavrel, 1) ? state->curdevice : nullptr;
-    }
-
-    QList<QByteArray> fromsim(quint8 command) const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &f : sim->sent()) {
-            if (commandof(f) == command)
-                out << f;
-        }
-        return out;
-    }
-
-    QList<QByteArray> topc(quint8 command) const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &f : sim->received()) {
-            if (commandof(f) == command)
-                out << f;
-        }
-        return out;
-    }
+    DeviceData *openandaddmavrel() { return line->openandaddmavrel(); }
+    QList<QByteArray> fromsim(quint8 command) const { return line->fromsim(command); }
+    QList<QByteArray> topc(quint8 command) const { return line->topc(command); }
 
     // Block numbers the PC asked for, in order.
     QList<int> blockrequests() const
@@ -166,79 +106,12 @@ private slots:
 
     void cleanup()
     {
-        window.reset();
-        setappstate(nullptr);
-        state.reset();
-        setdeviceregistry(nullptr);
-        registry.reset();
-        setcomctrl(nullptr);
-        ctrl.reset();
-        setcomportsource({});
-        if (sim)
-            sim->stop();
-        sim.reset();
-        linkdir.reset();
+        window = nullptr;
+        state = nullptr;
+        ctrl = nullptr;
+        sim = nullptr;
+        line.reset();
         dialogs.reset();
-    }
-
-    void findOnlineProbesTheLine()
-    {
-        QVERIFY(startline({"--device", "MAVREL:1", "--device", "TOSKEN:3"}));
-        ctrl->serialport()->settranscribing(true);
-        trigger("actionFind_Online");
-
-        QList<SimProcess::LogLine> probes;
-        for (const SimProcess::LogLine &l : sim->logLines()) {
-            if (!l.sent && commandof(l.bytes) == kFind)
-                probes << l;
-        }
-        QCOMPARE(probes.size(), 96);
-        // 11 22 33, model, ID, 01, N 00, checksum (ID + 01), 44 55 66
-        QCOMPARE(spaced(probes.first().bytes),
-                 spaced(QByteArray::fromHex("112233 18 01 01 00 02 445566")));
-        QCOMPARE(spaced(probes.last().bytes),
-                 spaced(QByteArray::fromHex("112233 14 20 01 00 21 445566")));
-
-        // The pauses are measured where they are made: the transport notes
-        // the time at which it starts writing each probe. A loaded machine
-        // may delay single writes, so only the whole run is held against
-        // the prescribed 95 pauses of 50 ms.
-        QList<qint64> written;
-        for (const TranscriptLine &l : ctrl->serialport()->transcript()) {
-            if (l.sent && commandof(l.bytes) == kFind)
-                written << l.monotonicms;
-        }
-        QCOMPARE(written.size(), 96);
-        const double ratio = double(written.last() - written.first()) / (95 * 50);
-        QVERIFY2(ratio >= 0.95 && ratio <= 1.6,
-                 qPrintable(QStringLiteral("probes took %1 of the prescribed time\n%2")
-                                .arg(ratio)
-                                .arg(transcripttext(ctrl->serialport()->transcript()))));
-
-        FormChTool *column = window->formchtool();
-        QCOMPARE(column->button(0)->text(), QStringLiteral("MAVREL:01"));
-        QCOMPARE(column->button(1)->text(), QStringLiteral("TOSKEN:03"));
-        QVERIFY(column->button(2)->isHidden());
-        QCOMPARE(int(state->btnonline[0]), 1);
-        QCOMPARE(int(state->btnonline[1]), 1);
-        QVERIFY(hasdevicedata(kModelMavrel, 1));
-        QVERIFY(hasdevicedata(kModelTosken, 3));
-        QCOMPARE(comshow(), portpath() + QStringLiteral(":OK"));
-        QVERIFY(child<QAction>("actionRS232")->isChecked());
-        QVERIFY(!child<QAction>("actionNo_Cone")->isChecked());
-        QVERIFY(ctrl->serialport()->isopen());
-    }
-
-    void findOnlineOnASilentLineClosesThePort()
-    {
-        QVERIFY(startline({"--silent"}));
-        trigger("actionFind_Online");
-        QCOMPARE(topc(kFind).size(), 96);
-        QCOMPARE(comshow(), QStringLiteral("Can't Open"));
-        QVERIFY(!child<QAction>("actionRS232")->isChecked());
-        QVERIFY(child<QAction>("actionNo_Cone")->isChecked());
-        QVERIFY(!ctrl->serialport()->isopen());
-        QVERIFY(!ctrl->portopen());
     }
 
     void connectReadsTheRunningProgram()
@@ -263,7 +136,7 @@ private slots:
                                               13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
         const QByteArray image = imagefromsim();
         QCOMPARE(fromsim(kReadBlock).size(), kBlockCount);
-        QCOMPARE(spaced(imagebytes(d->programs[kWorkingSlot])), spaced(image));
+        QCOMPARE(hex(imagebytes(d->programs[kWorkingSlot])), hex(image));
         DeviceData expected;
         expected.programs[kWorkingSlot] = imagefrombytes(image);
         expected.unpackprogram();
@@ -294,7 +167,7 @@ private slots:
         window->connectdevice();
 
         QCOMPARE(blockrequests().mid(kBlockCount), QList<int>({2, 2, 6, 10, 14, 14, 18, 22}));
-        QCOMPARE(spaced(imagebytes(d->programs[kWorkingSlot])), spaced(imagefromsim()));
+        QCOMPARE(hex(imagebytes(d->programs[kWorkingSlot])), hex(imagefromsim()));
         QCOMPARE(d->datasource, QStringLiteral("Online Data"));
         QVERIFY(dialogs->boxes().isEmpty());
     }
@@ -388,7 +261,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         window->connectdevice();
-        QVERIFY(timer.elapsed() >= 1100);
+        // Eleven polls for the reply before it gives up.
+        QVERIFY(timer.elapsed() >= 11 * scaledms(100));
         QVERIFY(sim->waitForLogLines(2));
         QCOMPARE(sim->received().size(), 2);
         QCOMPARE(commandof(sim->received().at(0)), kConnect);
@@ -436,14 +310,22 @@ private slots:
         DeviceData *tosken = finddevicedata(kModelTosken, 1);
         QVERIFY(tosken);
 
+        // In the middle of the program read (once block 12 is asked for)
+        // the user clicks the other device, Find Online and connect.
         bool fired = false;
-        QTimer::singleShot(1500, this, [&] {
-            fired = true;
-            QTest::mouseClick(column->button(1), Qt::LeftButton);
-            trigger("actionFind_Online");
-            window->connectdevice();
-        });
+        QMetaObject::Connection reading =
+            connect(ctrl, &CComCtrl::framequeued, this, [&](const QByteArray &frame) {
+                if (fired || commandof(frame) != kReadBlock || quint8(frame.at(8)) != 12)
+                    return;
+                fired = true;
+                QTimer::singleShot(0, this, [&] {
+                    QTest::mouseClick(column->button(1), Qt::LeftButton);
+                    trigger("actionFind_Online");
+                    window->connectdevice();
+                });
+            });
         window->connectdevice();
+        disconnect(reading);
         QVERIFY(fired);
 
         QCOMPARE(state->curmodel, kModelMavrel);
@@ -456,7 +338,7 @@ private slots:
         QVERIFY(mavrel->online);
         for (std::uint8_t f : mavrel->blockreceived)
             QCOMPARE(int(f), 1);
-        QCOMPARE(spaced(imagebytes(mavrel->programs[kWorkingSlot])), spaced(imagefromsim()));
+        QCOMPARE(hex(imagebytes(mavrel->programs[kWorkingSlot])), hex(imagefromsim()));
         for (std::uint8_t f : tosken->blockreceived)
             QCOMPARE(int(f), 0);
         QVERIFY(!tosken->online);

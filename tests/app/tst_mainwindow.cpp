@@ -1,8 +1,8 @@
 // The main window: its form, the seven sub-windows, the menus, adding
 // devices by hand and making one current, which refills every view.
-#include "testmain.h"
-
+#include "appfixture.h"
 #include "scripteddialogs.h"
+#include "testmain.h"
 
 #include "app/formchtool.h"
 #include "app/formtoolbutton.h"
@@ -39,16 +39,14 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<CComCtrl> ctrl;
-    std::unique_ptr<DeviceRegistry> registry;
-    std::unique_ptr<AppState> state;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<mavreltest::WindowFixture> fx;
+    CComCtrl *ctrl = nullptr;
+    DeviceRegistry *registry = nullptr;
+    AppState *state = nullptr;
+    MainWindow *window = nullptr;
 
-    template <typename T> T *child(const char *name) const
-    {
-        return mavreltest::requirechild<T>(window.get(), name);
-    }
-    void trigger(const char *action) { child<QAction>(action)->trigger(); }
+    template <typename T> T *child(const char *name) const { return fx->child<T>(name); }
+    void trigger(const char *action) { fx->trigger(action); }
 
 private slots:
     void init()
@@ -60,25 +58,20 @@ private slots:
         else
             QTest::failOnWarning(
                 QRegularExpression(QStringLiteral("^(?!Could not create pixmap from :/).*")));
-        ctrl = std::make_unique<CComCtrl>();
-        setcomctrl(ctrl.get());
-        registry = std::make_unique<DeviceRegistry>();
-        setdeviceregistry(registry.get());
-        state = std::make_unique<AppState>();
-        setappstate(state.get());
-        window = std::make_unique<MainWindow>();
-        window->show();
+        fx = std::make_unique<mavreltest::WindowFixture>();
+        ctrl = &fx->ctrl;
+        registry = &fx->registry;
+        state = &fx->state;
+        window = fx->window.get();
     }
 
     void cleanup()
     {
-        window.reset();
-        setappstate(nullptr);
-        state.reset();
-        setdeviceregistry(nullptr);
-        registry.reset();
-        setcomctrl(nullptr);
-        ctrl.reset();
+        window = nullptr;
+        state = nullptr;
+        registry = nullptr;
+        ctrl = nullptr;
+        fx.reset();
     }
 
     void form()
@@ -171,7 +164,7 @@ private slots:
         // disconnect() reports whether there was a connection to break.
         QVERIFY(!QObject::disconnect(window->formgeq(), &FormGeq::geqbypassalltomain, nullptr,
                                      nullptr));
-        QVERIFY(QObject::disconnect(window.get(), &MainWindow::updategainview, window->formgain(),
+        QVERIFY(QObject::disconnect(window, &MainWindow::updategainview, window->formgain(),
                                     &FormGain::updategainview));
         QVERIFY(QObject::disconnect(window->formeq(), &FormEq::sendtogainview, window->formgain(),
                                     &FormGain::messgeformpeq));
@@ -179,15 +172,15 @@ private slots:
 
     void handAddedDevicesAreSelected()
     {
-        QSignalSpy mainview(window.get(), &MainWindow::updatemainview);
+        QSignalSpy mainview(window, &MainWindow::updatemainview);
         QSignalSpy views[] = {
-            QSignalSpy(window.get(), &MainWindow::updategainview),
-            QSignalSpy(window.get(), &MainWindow::updatedelayview),
-            QSignalSpy(window.get(), &MainWindow::updategeqview),
-            QSignalSpy(window.get(), &MainWindow::updatepeqview),
-            QSignalSpy(window.get(), &MainWindow::updatelimitview),
+            QSignalSpy(window, &MainWindow::updategainview),
+            QSignalSpy(window, &MainWindow::updatedelayview),
+            QSignalSpy(window, &MainWindow::updategeqview),
+            QSignalSpy(window, &MainWindow::updatepeqview),
+            QSignalSpy(window, &MainWindow::updatelimitview),
         };
-        QSignalSpy setview(window.get(), &MainWindow::updatesetview);
+        QSignalSpy setview(window, &MainWindow::updatesetview);
         trigger("actionZIRPAC");
         trigger("actionZIRPAC");
         trigger("actionQUARDE");
@@ -264,7 +257,7 @@ private slots:
         QCOMPARE(state->curdevice, first);
         QCOMPARE(state->curid, std::uint8_t(0));
 
-        QSignalSpy mainview(window.get(), &MainWindow::updatemainview);
+        QSignalSpy mainview(window, &MainWindow::updatemainview);
         state->askfordevice(7, 1);
         window->startgui();
         QCOMPARE(state->curdevice, first);
@@ -297,7 +290,7 @@ private slots:
         child<QPushButton>("pushButton_7")->click();
         QCOMPARE(dialogs.boxes().size(), 1);
         QCOMPARE(dialogs.boxes().at(0).kind, ScriptedDialogs::Kind::Critical);
-        QCOMPARE(dialogs.boxes().at(0).parent, window.get());
+        QCOMPARE(dialogs.boxes().at(0).parent, window);
         QCOMPARE(dialogs.boxes().at(0).title, QStringLiteral("Refresh Program Failed"));
         QCOMPARE(dialogs.boxes().at(0).text,
                  QStringLiteral("Can't Refresh Program List\nPlease Connect First"));

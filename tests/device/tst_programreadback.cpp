@@ -192,7 +192,7 @@ private slots:
         // the behaviour does not depend on its length.)
         int asked2 = 0;
         answer = [&asked2](int, int, int block) { return block != 2 || ++asked2 == 3; };
-        ProgramReadBack read(*device, 0, cyclereadtiming(100, 400));
+        ProgramReadBack read(*device, 0, cyclereadtiming(100, 160));
         QVERIFY(read.run());
         QCOMPARE(requestedblocks().mid(0, 6), (QList<int>{0, 1, 2, 2, 2, 3}));
         QCOMPARE(read.requests(), kBlockCount + 2);
@@ -201,7 +201,7 @@ private slots:
         // without asking for block 2.
         fx->frames.clear();
         answer = [](int, int, int block) { return block != 1; };
-        ProgramReadBack never(*device, 0, cyclereadtiming(100, 400));
+        ProgramReadBack never(*device, 0, cyclereadtiming(100, 160));
         QVERIFY(!never.run());
         QCOMPARE(requestedblocks(), (QList<int>{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     }

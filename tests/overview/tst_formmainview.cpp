@@ -1,6 +1,7 @@
 // The channel overview: routing, mute and limit-on clicks (store, widgets and
 // the one frame each sends), the layout per model, the lock overlay, the
 // value captions and the opening of detail views.
+#include "appfixture.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "overview/formmainview.h"
@@ -17,33 +18,26 @@
 
 #include <memory>
 
-namespace
-{
-QString spaced(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex(' '));
-}
-} // namespace
+using mavreltest::hex;
 
 class TestFormMainView : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<DeviceRegistry> m_registry;
-    std::unique_ptr<CComCtrl> m_ctrl;
+    std::unique_ptr<mavreltest::AppFixture> m_fx;
+    AppState *m_state = nullptr;
     std::unique_ptr<FormMainView> m_view;
     DeviceData *m_device = nullptr;
-    QList<QByteArray> m_frames;
+    QList<QByteArray> &frames() const { return m_fx->frames; }
 
     void compareframes(const QList<QByteArray> &expected)
     {
         QStringList got, want;
-        for (const QByteArray &f : m_frames)
-            got << spaced(f);
+        for (const QByteArray &f : frames())
+            got << hex(f);
         for (const QByteArray &f : expected)
-            want << spaced(f);
+            want << hex(f);
         QCOMPARE(got, want);
     }
 
@@ -61,33 +55,20 @@ private slots:
     void init()
     {
         mavreltest::failOnWarnings();
-        m_state = std::make_unique<AppState>();
-        setappstate(m_state.get());
-        m_registry = std::make_unique<DeviceRegistry>();
-        setdeviceregistry(m_registry.get());
-        m_ctrl = std::make_unique<CComCtrl>();
-        setcomctrl(m_ctrl.get());
-        m_ctrl->settransport(nullptr); // frames reach only the tap
-        m_frames.clear();
-        connect(m_ctrl.get(), &CComCtrl::framequeued, this,
-                [this](const QByteArray &frame, FrameMode, bool) { m_frames.append(frame); });
-        m_device = getdevicedata(kModelMavrel, 1);
+        m_fx = std::make_unique<mavreltest::AppFixture>(); // frames reach only the tap
+        m_state = &m_fx->state;
+        m_device = m_fx->select(kModelMavrel, 1);
         m_device->online = true;
         for (GainRecord &g : m_device->gains) // the factory program starts muted
             g.mute = 0;
-        m_state->setcurrent(m_device);
         m_view = std::make_unique<FormMainView>();
     }
 
     void cleanup()
     {
         m_view.reset();
-        setcomctrl(nullptr);
-        m_ctrl.reset();
-        setdeviceregistry(nullptr);
-        m_registry.reset();
-        setappstate(nullptr);
-        m_state.reset();
+        m_state = nullptr;
+        m_fx.reset();
     }
 
     void constructionShowsOffAndHidesOverlay()
@@ -142,7 +123,7 @@ private slots:
         QVERIFY(button->styleSheet().contains(QLatin1String(skins[input])));
         QCOMPARE(linepixel(enddot.x(), enddot.y()), colour);
 
-        m_frames.clear();
+        frames().clear();
         QTest::mouseClick(button, Qt::LeftButton);
         compareframes({offframe});
         QCOMPARE(int(m_device->routing[size_t(output)]), 0);
@@ -162,7 +143,7 @@ private slots:
         QTest::mouseClick(m_view->btnoutA_2, Qt::LeftButton);
         QCOMPARE(m_view->labelout2->text(), QStringLiteral("  C "));
         QCOMPARE(int(m_device->routing[1]), 2);
-        QCOMPARE(m_frames.size(), 3);
+        QCOMPARE(frames().size(), 3);
     }
 
     void offlineEditsSendNothing()
@@ -174,7 +155,7 @@ private slots:
         QCOMPARE(int(m_device->routing[0]), 8);
         QCOMPARE(int(m_device->gains[4].mute), 1);
         QCOMPARE(int(m_device->limiton[0]), 1);
-        QCOMPARE(m_frames.size(), 0);
+        QCOMPARE(frames().size(), 0);
     }
 
     void muteSendsOnlyTheClickedChannel_data()
@@ -248,7 +229,7 @@ private slots:
         QVERIFY(m_view->btnlimiton_8->isEnabled());
         QCOMPARE(m_view->btninmute1->styleSheet(),
                  QStringLiteral("background-image:url(:/buttons/skin/inputbackmute01.png);"));
-        QVERIFY(m_frames.isEmpty());
+        QVERIFY(frames().isEmpty());
     }
 
     void outputMuteSkins()
@@ -258,7 +239,7 @@ private slots:
         compareframes({QByteArray::fromHex("112233 18 01 50 04 12 01 90 01 79 445566")});
         QCOMPARE(m_view->btnoutmute_3->styleSheet(),
                  QStringLiteral("background-image:url(:/buttons/skin/outbackmute01.png);"));
-        m_frames.clear();
+        frames().clear();
         QTest::mouseClick(m_view->btnoutmute_3, Qt::LeftButton);
         compareframes({QByteArray::fromHex("112233 18 01 50 04 12 00 90 01 78 445566")});
         QCOMPARE(m_view->btnoutmute_3->styleSheet(),
@@ -276,7 +257,7 @@ private slots:
         QVERIFY(m_view->btnlimitinon->isChecked());
         QVERIFY(m_view->btnlimitinon_2->isChecked());
 
-        m_frames.clear();
+        frames().clear();
         QTest::mouseClick(m_view->btnlimitinon, Qt::LeftButton);
         compareframes({QByteArray::fromHex("112233 18 01 52 02 10 00 65 445566")});
         QCOMPARE(int(m_device->limiton[0]), 0);
@@ -329,7 +310,7 @@ private slots:
             QCOMPARE(m_view->routingbutton(2, o)->isHidden(), o < 6 && !routecd);
             QCOMPARE(m_view->routingbutton(3, o)->isHidden(), o < 6 && !routecd);
         }
-        QCOMPARE(m_frames.size(), 0);
+        QCOMPARE(frames().size(), 0);
     }
 
     void refreshShowsStoreAndChangesNothing()
@@ -349,7 +330,7 @@ private slots:
         QVERIFY(m_view->btnlimiton_8->isChecked());
         QCOMPARE(m_view->peqbypass_7->styleSheet(), QStringLiteral("color: rgb(84,84, 84);"));
         QCOMPARE(m_view->peqbypass->styleSheet(), QStringLiteral("color: rgb(152,176, 255);"));
-        QCOMPARE(m_frames.size(), 0);
+        QCOMPARE(frames().size(), 0);
         QVERIFY(m_device->sameparameters(before));
         QVERIFY(m_device->routinglines == before.routinglines);
         QVERIFY(m_device->limiton == before.limiton);
@@ -498,7 +479,7 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(seen, number);
         QCOMPARE(*fields[which], number);
-        QCOMPARE(m_frames.size(), 0);
+        QCOMPARE(frames().size(), 0);
     }
 
     void graphicEqOpenIsAPlainOperation()

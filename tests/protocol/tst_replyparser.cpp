@@ -4,6 +4,7 @@
 #include "device/devicedata.h"
 #include "protocol/comctrl.h"
 
+#include "appfixture.h"
 #include "testmain.h"
 
 namespace
@@ -60,8 +61,8 @@ const QByteArray kLock = hex("445566 18 01 10 01 01 13 112233");
 class TestReplyParser : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<mavreltest::AppFixture> m_fx;
     AppState *m_state = nullptr;
-    DeviceRegistry *m_registry = nullptr;
     CComCtrl *m_ctrl = nullptr;
     SignalLog *m_log = nullptr;
 
@@ -69,13 +70,10 @@ private slots:
     void init()
     {
         mavreltest::failOnWarnings();
-        m_state = new AppState;
-        setappstate(m_state);
-        m_registry = new DeviceRegistry;
-        setdeviceregistry(m_registry);
-        m_state->setcurrent(getdevicedata(24, 1));
-        m_ctrl = new CComCtrl;
-        m_ctrl->settransport(nullptr);
+        m_fx = std::make_unique<mavreltest::AppFixture>();
+        m_state = &m_fx->state;
+        m_ctrl = &m_fx->ctrl;
+        m_fx->select(24, 1);
         m_ctrl->expectreplyfrom(24, 1); // a request went to MAVREL 1
         m_log = new SignalLog(m_ctrl);
     }
@@ -83,11 +81,10 @@ private slots:
     void cleanup()
     {
         delete m_log;
-        delete m_ctrl;
-        setdeviceregistry(nullptr);
-        delete m_registry;
-        setappstate(nullptr);
-        delete m_state;
+        m_log = nullptr;
+        m_ctrl = nullptr;
+        m_state = nullptr;
+        m_fx.reset();
     }
 
     void replies_data()

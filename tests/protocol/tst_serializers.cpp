@@ -6,9 +6,11 @@
 #include "device/serializers.h"
 #include "protocol/comctrl.h"
 
+#include "appfixture.h"
 #include "testmain.h"
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -254,6 +256,7 @@ const Guarded kGuarded[] = {
 class TestSerializers : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<mavreltest::AppFixture> m_fx;
     AppState *m_state = nullptr;
     DeviceRegistry *m_registry = nullptr;
     CComCtrl *m_ctrl = nullptr;
@@ -266,17 +269,14 @@ private slots:
     void init()
     {
         mavreltest::failOnWarnings();
-        m_state = new AppState;
-        setappstate(m_state);
-        m_registry = new DeviceRegistry;
-        setdeviceregistry(m_registry);
+        m_fx = std::make_unique<mavreltest::AppFixture>();
+        m_state = &m_fx->state;
+        m_registry = &m_fx->registry;
+        m_ctrl = &m_fx->ctrl;
         m_device = makeunlisteddevicedata(); // MAVREL 1, not registered
         m_device->deviceid = 1;
         m_device->online = true;
         m_state->setcurrent(m_device);
-        m_ctrl = new CComCtrl;
-        m_ctrl->settransport(nullptr);
-        setcomctrl(m_ctrl);
         m_frames.clear();
         m_modes.clear();
         m_secret.clear();
@@ -290,12 +290,10 @@ private slots:
 
     void cleanup()
     {
-        setcomctrl(nullptr);
-        delete m_ctrl;
-        setdeviceregistry(nullptr);
-        delete m_registry;
-        setappstate(nullptr);
-        delete m_state;
+        m_fx.reset();
+        m_ctrl = nullptr;
+        m_registry = nullptr;
+        m_state = nullptr;
     }
 
     void frames_data()

@@ -5,6 +5,7 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/programreadback.h"
 #include "device/serializers.h"
 #include "protocol/comctrl.h"
 #include "serial/comctrlports.h"
@@ -12,6 +13,7 @@
 #include "serial/dialogcom.h"
 #include "serial/myserialport.h"
 
+#include "appfixture.h"
 #include "simprocess.h"
 #include "testmain.h"
 
@@ -79,10 +81,8 @@ void TestSerialEndToEnd::probeConnectRead()
     const QString slave = m_sim.portPath();
     setcomportsource([slave] { return QStringList{slave}; });
 
-    AppState state;
-    setappstate(&state);
-    CComCtrl ctrl;
-    setcomctrl(&ctrl);
+    mavreltest::AppFixture fx(mavreltest::AppFixture::Transport::Serial);
+    CComCtrl &ctrl = fx.ctrl;
     QSignalSpy found(&ctrl, &CComCtrl::findok);
 
     // The search as the main window runs it: rescan, first port, open, probe.
@@ -107,50 +107,36 @@ void TestSerialEndToEnd::probeConnectRead()
             probes << f;
     }
     QCOMPARE(probes.size(), 96);
-    QCOMPARE(probes.first().toHex(' '), QByteArray("11 22 33 18 01 01 00 02 44 55 66"));
-    QCOMPARE(probes.last().toHex(' '), QByteArray("11 22 33 14 20 01 00 21 44 55 66"));
+    QCOMPARE(mavreltest::hex(probes.first()), QStringLiteral("11 22 33 18 01 01 00 02 44 55 66"));
+    QCOMPARE(mavreltest::hex(probes.last()), QStringLiteral("11 22 33 14 20 01 00 21 44 55 66"));
 
     // Connect MAVREL ID 1 and get its status reply.
-    DeviceData mavrel;
-    mavrel.modelcode = kMavrel;
-    mavrel.deviceid = 1;
+    DeviceData *device = fx.select(kMavrel, 1);
     QSignalSpy status(&ctrl, &CComCtrl::connectok);
-    sendconnect(mavrel);
+    sendconnect(*device);
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, 1100);
     const QString strdata = status.at(0).at(0).toString();
     QCOMPARE(strdata.size(), 22); // model, ID, command, N = 7, seven status bytes
     QVERIFY2(strdata.startsWith(QLatin1String("18010207")), qPrintable(strdata));
+    device->online = true;
 
-    // Read the running program as the connect does: every block, 120 ms
-    // apart, then missing ones again.
-    DeviceData device;
-    connect(&ctrl, &CComCtrl::loadcurprogramdata, &ctrl,
-            [&device](const QString &data) { device.storeblock(data); });
-    for (int b = 0; b < kBlocks; ++b) {
-        sendreadcurblock(mavrel, b);
-        waitms(120);
-    }
-    for (int retry = 0; retry < 11; ++retry) {
-        const auto missing = std::find(device.blockreceived.begin(), device.blockreceived.end(), 0);
-        if (missing == device.blockreceived.end())
-            break;
-        const int b = static_cast<int>(missing - device.blockreceived.begin());
-        sendreadcurblock(mavrel, b);
-        waitms(120);
-    }
+    // Read the running program as the connect does (the main window's
+    // block slot stands here).
+    connect(&ctrl, &CComCtrl::loadcurprogramdata, &ctrl, [device](const QString &data) {
+        if (device->blockawaited(data))
+            device->storeblock(data);
+    });
+    ProgramReadBack read(*device, 0, connectreadtiming());
+    QVERIFY(read.run());
     for (int b = 0; b < kBlocks; ++b)
-        QVERIFY2(device.blockreceived[b] == 1, qPrintable(QStringLiteral("block %1").arg(b)));
+        QVERIFY2(device->blockreceived[b] == 1, qPrintable(QStringLiteral("block %1").arg(b)));
 
     const QByteArray expected = simulatorImage(m_sim, kMavrel, 1);
     QCOMPARE(expected.size(), kBlocks * 64);
     QVERIFY(expected.count('\0') < expected.size()); // a real image, not zeros
-    const QByteArray read(reinterpret_cast<const char *>(device.receivebuffer.data()),
-                          static_cast<qsizetype>(device.receivebuffer.size()));
-    QCOMPARE(read.toHex(' '), expected.toHex(' '));
-
-    ctrl.serialport()->closecom();
-    setcomctrl(nullptr);
-    setappstate(nullptr);
+    const QByteArray got(reinterpret_cast<const char *>(device->receivebuffer.data()),
+                         static_cast<qsizetype>(device->receivebuffer.size()));
+    QCOMPARE(mavreltest::hex(got), mavreltest::hex(expected));
 }
 
 MAVREL_TEST_MAIN(TestSerialEndToEnd)

@@ -6,6 +6,7 @@
 #include "serial/dialogcom.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiSubWindow>
 
 namespace mavreltest
@@ -106,6 +107,52 @@ void endsimline()
 {
     setcomportsource({});
     DialogCom::rescancom();
+}
+
+SimLine::SimLine() = default;
+
+SimLine::~SimLine()
+{
+    fx.reset();
+    endsimline();
+    sim.reset();
+}
+
+bool SimLine::start(const QStringList &options, double scale)
+{
+    sim = std::make_unique<SimProcess>();
+    if (!startsimline(*sim, options))
+        return false;
+    fx = std::make_unique<WindowFixture>(AppFixture::Transport::Serial, scale);
+    return true;
+}
+
+DeviceData *SimLine::openandaddmavrel()
+{
+    fx->child<QAction>("actionRS232")->setChecked(true);
+    fx->window->set232();
+    if (comshow() != sim->portPath() + QStringLiteral(":OK")) {
+        qInfo("port not opened: %s", qPrintable(comshow()));
+        return nullptr;
+    }
+    fx->trigger("actionZIRPAC");
+    DeviceData *d = finddevicedata(kModelMavrel, 1);
+    return d && fx->state.curdevice == d ? d : nullptr;
+}
+
+QString SimLine::comshow() const
+{
+    return fx->child<QLabel>("comshow")->text();
+}
+
+QList<QByteArray> SimLine::topc(std::uint8_t command) const
+{
+    return framesof(sim->received(), command);
+}
+
+QList<QByteArray> SimLine::fromsim(std::uint8_t command) const
+{
+    return framesof(sim->sent(), command);
 }
 
 ViewHost::ViewHost()

@@ -95,6 +95,31 @@ bool startsimline(SimProcess &sim, const QStringList &options);
 // Lists no port any more (the default port source comes back).
 void endsimline();
 
+// The program around mavrel-sim: the simulator's pseudo-terminal is the only
+// port listed, and the main window is built over it.
+class SimLine
+{
+public:
+    SimLine();
+    ~SimLine();
+    SimLine(const SimLine &) = delete;
+    SimLine &operator=(const SimLine &) = delete;
+
+    bool start(const QStringList &options, double scale = kTestTimeScale);
+
+    // Opens the listed port with the serial switch and adds MAVREL:01 by
+    // hand, which makes it current; nullptr when either fails.
+    DeviceData *openandaddmavrel();
+    QString comshow() const;
+    // Frames in the simulator's log of one command code: from the PC, and
+    // from the processors.
+    QList<QByteArray> topc(std::uint8_t command) const;
+    QList<QByteArray> fromsim(std::uint8_t command) const;
+
+    std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<WindowFixture> fx;
+};
+
 // A document area sized like the main window's that holds views in
 // frameless sub-windows and enters each in its slot of the AppState.
 class ViewHost

@@ -176,6 +176,9 @@ void Line::sendFrame(const Frame &frame)
 {
     if (m_options.silent || m_master < 0)
         return;
+    // The line is about to go: nothing more is answered.
+    if (m_options.hangUpAfter > 0 && m_replyCount >= m_options.hangUpAfter)
+        return;
     ++m_replyCount;
     if (m_options.dropEvery > 0 && m_replyCount % m_options.dropEvery == 0)
         return;
