@@ -344,7 +344,7 @@ private slots:
         }
         ::close(slave);
         ::close(master);
-        QCOMPARE(got.toHex(' '), want.toHex(' '));
+        QCOMPARE(mavreltest::hex(got), mavreltest::hex(want));
     }
 
     void replyFlags()

@@ -158,12 +158,12 @@ private slots:
         QCOMPARE(bytes.size(), 1664);
         // Flag byte, the name blank-padded to 20, IN-A's mute and gain (low
         // byte first).
-        QCOMPARE(bytes.left(24).toHex(' '),
-                 QByteArray::fromHex("01 48414c4c 20202020202020202020202020202020 00 23 01")
-                     .toHex(' '));
+        QCOMPARE(mavreltest::hex(bytes.left(24)),
+                 mavreltest::hex(
+                     QByteArray::fromHex("01 48414c4c 20202020202020202020202020202020 00 23 01")));
         QCOMPARE(device->programname(), QStringLiteral("HALL                "));
         DeviceData saved = *device;
-        QCOMPARE(bytes.toHex(' '), packedBytes(saved).toHex(' '));
+        QCOMPARE(mavreltest::hex(bytes), mavreltest::hex(packedBytes(saved)));
 
         // Change the store, then load the file back.
         device->loaddefaults();

@@ -1,5 +1,6 @@
 // Program image layout: factory image, packing, unpacking and their rules.
 // Expected bytes are written out by hand from the image layout.
+#include "appfixture.h"
 #include "device/devicedata.h"
 #include "device/programimage.h"
 #include "testmain.h"
@@ -18,7 +19,7 @@ QByteArray hex(const char *h)
     return QByteArray::fromHex(h);
 }
 
-#define COMPARE_BYTES(actual, expected) QCOMPARE((actual).toHex(' '), (expected).toHex(' '))
+#define COMPARE_BYTES(actual, expected) QCOMPARE(mavreltest::hex(actual), mavreltest::hex(expected))
 } // namespace
 
 class TestProgramImage : public QObject

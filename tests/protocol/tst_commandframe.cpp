@@ -3,6 +3,7 @@
 #include "protocol/comctrl.h"
 #include "protocol/frametransport.h"
 
+#include "appfixture.h"
 #include "testmain.h"
 
 #include <QRegularExpression>
@@ -69,8 +70,8 @@ private slots:
         ctrl.sendframebytes(byte(model), byte(id), byte(command), payload);
         ctrl.sendframeblock(byte(model), byte(id), byte(command), payload);
         QCOMPARE(port.frames.size(), 2);
-        QCOMPARE(port.frames.at(0).toHex(' '), expected.toHex(' '));
-        QCOMPARE(port.frames.at(1).toHex(' '), expected.toHex(' '));
+        QCOMPARE(mavreltest::hex(port.frames.at(0)), mavreltest::hex(expected));
+        QCOMPARE(mavreltest::hex(port.frames.at(1)), mavreltest::hex(expected));
         QCOMPARE(port.modes, (QList<FrameMode>{FrameMode::Bytes, FrameMode::Block}));
     }
 
@@ -196,7 +197,7 @@ private slots:
         connect(&ctrl, &CComCtrl::framequeued, this,
                 [&secret](const QByteArray &, FrameMode, bool s) { secret = s; });
         ctrl.sendframebytes(24, 1, byte(command), payload);
-        QCOMPARE(port.frames.value(0).toHex(' '), expected.toHex(' '));
+        QCOMPARE(mavreltest::hex(port.frames.value(0)), mavreltest::hex(expected));
         QVERIFY(secret);
         QVERIFY(ctrl.frametext().isEmpty());
         QVERIFY(ctrl.bodytext().isEmpty());

@@ -1,4 +1,5 @@
 // The two hex conversions that every payload and reply goes through.
+#include "appfixture.h"
 #include "protocol/hextext.h"
 #include "testmain.h"
 
@@ -32,8 +33,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QByteArray out("stale contents");
         ::hextobytes(text, out);
-        QCOMPARE(out.toHex(' '), bytes.toHex(' '));
-        QCOMPARE(::hextobytes(text).toHex(' '), bytes.toHex(' '));
+        QCOMPARE(mavreltest::hex(out), mavreltest::hex(bytes));
+        QCOMPARE(mavreltest::hex(::hextobytes(text)), mavreltest::hex(bytes));
     }
 
     void bytestohexAppends()

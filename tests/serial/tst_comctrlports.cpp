@@ -5,6 +5,7 @@
 #include "serial/comports.h"
 #include "serial/myserialport.h"
 
+#include "appfixture.h"
 #include "ptypair.h"
 #include "testmain.h"
 
@@ -78,7 +79,7 @@ void TestComCtrlPorts::searchThroughProtocolObject()
 
     // Frames now reach the second port only.
     ctrl.sendframebytes(0x18, 1, 0x01, QStringLiteral("00"));
-    QCOMPARE(b.readBytes(kFindFrame.size()).toHex(' '), kFindFrame.toHex(' '));
+    QCOMPARE(mavreltest::hex(b.readBytes(kFindFrame.size())), mavreltest::hex(kFindFrame));
     QCOMPARE(a.readAvailable(), QByteArray());
 
     closeport(ctrl);

@@ -3,6 +3,7 @@
 
 #include "serial/myserialport.h"
 
+#include "appfixture.h"
 #include "ptypair.h"
 #include "testmain.h"
 
@@ -96,8 +97,8 @@ void TestMySerialPort::sendOrderAcrossModes()
         }
     }
     const QByteArray got = pty.readBytes(expected.size());
-    QCOMPARE(got.toHex(' '), expected.toHex(' '));
-    QCOMPARE(pty.readUntilQuiet(50).toHex(' '), QByteArray());
+    QCOMPARE(mavreltest::hex(got), mavreltest::hex(expected));
+    QCOMPARE(mavreltest::hex(pty.readUntilQuiet(50)), QString());
     port.closecom();
 }
 
@@ -126,14 +127,14 @@ void TestMySerialPort::closeWithQueueThenReopen()
     QVERIFY(port.sendthreadcreated());
     QVERIFY(port.receivethread() && port.receivethread()->isrunning());
     QVERIFY(port.queuebytes(kFind));
-    QCOMPARE(pty.readUntilQuiet().toHex(' '), kFind.toHex(' '));
+    QCOMPARE(mavreltest::hex(pty.readUntilQuiet()), mavreltest::hex(kFind));
 
     QSignalSpy spy(&port, &MySerialPort::mycom_dataReceived);
     const QByteArray reply = QByteArray::fromHex("4455661801010002112233");
     QVERIFY(pty.write(reply));
-    QTRY_COMPARE(received(spy).toHex(' '), reply.toHex(' '));
+    QTRY_COMPARE(mavreltest::hex(received(spy)), mavreltest::hex(reply));
     QTest::qWait(100);
-    QCOMPARE(received(spy).toHex(' '), reply.toHex(' '));
+    QCOMPARE(mavreltest::hex(received(spy)), mavreltest::hex(reply));
     port.closecom();
 }
 
@@ -157,7 +158,7 @@ void TestMySerialPort::receivesEachChunkOnce()
     }
     QTRY_COMPARE(received(spy).size(), sent.size());
     QTest::qWait(100);
-    QCOMPARE(received(spy).toHex(' '), sent.toHex(' '));
+    QCOMPARE(mavreltest::hex(received(spy)), mavreltest::hex(sent));
     for (const QList<QVariant> &args : spy)
         QVERIFY(!args.at(0).toByteArray().isEmpty());
 }
@@ -316,7 +317,7 @@ void TestMySerialPort::flushWritesEverything()
     QCOMPARE(port.sendthread()->pendingframes(), 0);
     // Everything is with the line now, so it is there without waiting on the
     // program.
-    QCOMPARE(pty.readAvailable().toHex(' '), expected.toHex(' '));
+    QCOMPARE(mavreltest::hex(pty.readAvailable()), mavreltest::hex(expected));
     QVERIFY(!MySerialPort().flush(300));
 }
 

@@ -1,6 +1,7 @@
 // The simulated processor seen from the line: frames written by hand into
 // its pseudo-terminal, replies read back and compared with frames written
 // by hand from the documented layouts.
+#include "appfixture.h"
 #include "simprocess.h"
 #include "testmain.h"
 
@@ -135,9 +136,9 @@ uint8_t replySum(const QByteArray &reply)
     return sum & 0x7F;
 }
 
-QByteArray hexOf(const QByteArray &b)
+QString hexOf(const QByteArray &b)
 {
-    return b.toHex(' ');
+    return mavreltest::hex(b);
 }
 
 #define COMPARE_BYTES(actual, expected) QCOMPARE(hexOf(actual), hexOf(expected))

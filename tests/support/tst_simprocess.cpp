@@ -1,5 +1,6 @@
 // The simulator fixture: log lines are parsed as the shared transcript
 // format gives them.
+#include "appfixture.h"
 #include "simprocess.h"
 #include "testmain.h"
 
@@ -45,7 +46,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, masked);
         QCOMPARE(parsed->sent, sent);
-        QCOMPARE(parsed->bytes.toHex(' '), bytes.toHex(' '));
+        QCOMPARE(mavreltest::hex(parsed->bytes), mavreltest::hex(bytes));
         QCOMPARE(parsed->masked, masked);
     }
 
