@@ -79,8 +79,15 @@ private slots:
             sinceclose.start();
             fx->window->close();
         });
-        QApplication::exec();
+        // Should the close not end the application, the test still ends.
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        safety.start(20000);
+        const int rc = QApplication::exec();
         const qint64 ended = sinceclose.elapsed();
+        safety.stop();
+        QCOMPARE(rc, 0);
 
         QVERIFY(probesatclose > 0 && probesatclose < 96);
         QVERIFY2(ended < 1000, qPrintable(QString::number(ended)));
