@@ -4,10 +4,10 @@
 // each processor. Expected frames are written by hand:
 // 11 22 33, model, ID, command, N, data, checksum (ID + command + N + data,
 // AND 7f), 44 55 66.
-#include "testmain.h"
-
+#include "appfixture.h"
 #include "scripteddialogs.h"
 #include "simprocess.h"
+#include "testmain.h"
 
 #include "app/formchtool.h"
 #include "app/mainwindow.h"
@@ -15,8 +15,6 @@
 #include "device/devicedata.h"
 #include "device/serializers.h"
 #include "protocol/comctrl.h"
-#include "serial/comports.h"
-#include "serial/dialogcom.h"
 #include "serial/myserialport.h"
 
 #include <QAction>
@@ -24,29 +22,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
+
+using mavreltest::commandof;
+using mavreltest::hex;
 
 namespace
 {
 constexpr quint8 kConnect = 0x02;
 constexpr quint8 kReadBlock = 0x61;
 
-quint8 commandof(const QByteArray &frame)
+QString frame(const char *text)
 {
-    return frame.size() > 5 ? quint8(frame.at(5)) : 0;
-}
-
-QByteArray spaced(const QByteArray &bytes)
-{
-    return bytes.toHex(' ');
-}
-
-QByteArray frame(const char *hex)
-{
-    return spaced(QByteArray::fromHex(hex));
+    return hex(QByteArray::fromHex(text));
 }
 } // namespace
 
@@ -54,20 +44,15 @@ class TestEditsReachDevice : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_linkdir;
-    std::unique_ptr<SimProcess> m_sim;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<CComCtrl> m_ctrl;
-    std::unique_ptr<DeviceRegistry> m_registry;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<mavreltest::SimLine> m_line;
+    SimProcess *m_sim = nullptr;
+    AppState *m_state = nullptr;
+    MainWindow *m_window = nullptr;
     DeviceData *m_mavrel = nullptr; // MAVREL 1, button 1
     DeviceData *m_tosken = nullptr; // TOSKEN 3, button 2
 
-    template <typename T> T *child(const char *name) const
-    {
-        return mavreltest::requirechild<T>(m_window.get(), name);
-    }
+    template <typename T> T *child(const char *name) const { return m_line->fx->child<T>(name); }
     QSlider *viewslider(ViewSlot view, const char *name) const
     {
         QWidget *page = m_state->subwindows[view]->widget();
@@ -79,15 +64,14 @@ class TestEditsReachDevice : public QObject
     }
 
     // Frames from the PC to one processor with one command code.
-    QList<QByteArray> topc(quint8 model, quint8 id, quint8 command) const
+    QStringList topc(quint8 model, quint8 id, quint8 command) const
     {
         QList<QByteArray> out;
-        for (const QByteArray &f : m_sim->received()) {
-            if (f.size() > 5 && quint8(f.at(3)) == model && quint8(f.at(4)) == id &&
-                commandof(f) == command)
-                out << spaced(f);
+        for (const QByteArray &f : m_line->topc(command)) {
+            if (quint8(f.at(3)) == model && quint8(f.at(4)) == id)
+                out << f;
         }
-        return out;
+        return hex(out);
     }
     // The running program one processor sent, block by block.
     QByteArray imagefrom(quint8 model, quint8 id) const
@@ -105,24 +89,14 @@ private slots:
     {
         mavreltest::failOnWarnings();
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_linkdir = std::make_unique<QTemporaryDir>();
-        const QString port = m_linkdir->filePath(QStringLiteral("mavrel-line"));
-        m_sim = std::make_unique<SimProcess>();
-        QVERIFY2(m_sim->start({"--device", "MAVREL:1", "--device", "TOSKEN:3", "--link", port}),
-                 qPrintable(m_sim->errorString()));
-        setcomportsource([port] { return QStringList{port}; });
-        m_ctrl = std::make_unique<CComCtrl>();
-        setcomctrl(m_ctrl.get());
-        m_registry = std::make_unique<DeviceRegistry>();
-        setdeviceregistry(m_registry.get());
-        m_state = std::make_unique<AppState>();
-        setappstate(m_state.get());
-        m_window = std::make_unique<MainWindow>();
-        m_window->show();
-        DialogCom::rescancom();
+        m_line = std::make_unique<mavreltest::SimLine>();
+        QVERIFY(m_line->start({"--device", "MAVREL:1", "--device", "TOSKEN:3"}));
+        m_sim = m_line->sim.get();
+        m_state = &m_line->fx->state;
+        m_window = m_line->fx->window.get();
         child<QAction>("actionRS232")->setChecked(true);
         m_window->set232();
-        QCOMPARE(child<QLabel>("comshow")->text(), port + QStringLiteral(":OK"));
+        QCOMPARE(m_line->comshow(), m_sim->portPath() + QStringLiteral(":OK"));
         // As a search finds them: two buttons, nothing current yet.
         m_window->findcomok(kModelMavrel, 1);
         m_window->findcomok(kModelTosken, 3);
@@ -139,16 +113,10 @@ private slots:
 
     void cleanup()
     {
-        m_window.reset();
-        setappstate(nullptr);
-        m_state.reset();
-        setdeviceregistry(nullptr);
-        m_registry.reset();
-        setcomctrl(nullptr);
-        m_ctrl.reset();
-        setcomportsource({});
-        m_sim.reset();
-        m_linkdir.reset();
+        m_window = nullptr;
+        m_state = nullptr;
+        m_sim = nullptr;
+        m_line.reset();
         m_dialogs.reset();
     }
 
@@ -162,7 +130,7 @@ private slots:
         clickdevice(0);
         QCOMPARE(m_state->curdevice, m_mavrel);
         bool edited = false;
-        QTimer::singleShot(50, this, [&] {
+        QTimer::singleShot(0, this, [&] {
             QCOMPARE(m_state->curdevice, m_tosken);
             clickdevice(0); // asked for; the refill in progress ends first
             viewslider(ViewGain, "vlSliderGain_7")->setValue(450);
@@ -176,9 +144,9 @@ private slots:
         QCOMPARE(m_tosken->gains[6].gain, 450);
         QCOMPARE(m_mavrel->gains[6].gain, 400);
         // TOSKEN 3, OUT3 (code 12), not muted, gain 450 = 01c2.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            topc(kModelTosken, 3, 0x50),
-            QList<QByteArray>{frame("112233 16 03 50 04 12 00 c2 01 2c 445566")}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(topc(kModelTosken, 3, 0x50),
+                                  QStringList{frame("112233 16 03 50 04 12 00 c2 01 2c 445566")},
+                                  2000);
         QVERIFY(topc(kModelMavrel, 1, 0x50).isEmpty());
     }
 
@@ -191,7 +159,7 @@ private slots:
         const ProgramImage mavrelbefore = m_mavrel->programs[kWorkingSlot];
         clickdevice(0);
         bool connected = false;
-        QTimer::singleShot(50, this, [&] {
+        QTimer::singleShot(0, this, [&] {
             clickdevice(0);
             m_window->connectdevice();
             connected = true;
@@ -203,8 +171,8 @@ private slots:
         QVERIFY(topc(kModelMavrel, 1, kConnect).isEmpty());
         QVERIFY(m_tosken->online);
         QVERIFY(!m_mavrel->online);
-        QCOMPARE(spaced(imagebytes(m_tosken->programs[kWorkingSlot])),
-                 spaced(imagefrom(kModelTosken, 3)));
+        QCOMPARE(hex(imagebytes(m_tosken->programs[kWorkingSlot])),
+                 hex(imagefrom(kModelTosken, 3)));
         QVERIFY(m_mavrel->programs[kWorkingSlot] == mavrelbefore);
     }
 
@@ -218,7 +186,7 @@ private slots:
         QPushButton *mute = mavreltest::requirechild<QPushButton>(
             m_state->subwindows[ViewMain]->widget(), "btnoutmute_2");
         bool edited = false;
-        QTimer::singleShot(50, this, [&] {
+        QTimer::singleShot(0, this, [&] {
             QVERIFY(m_state->refreshing(RefreshDelay));
             QSlider *out1 = viewslider(ViewDelay, "sldrdelaymi_5");
             out1->setValue(999);
@@ -230,12 +198,12 @@ private slots:
         QVERIFY(edited);
         // MAVREL 1: OUT1 (code 10) delay 1000 = 03e8; OUT2 (code 11) muted,
         // gain 400 = 0190.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            topc(kModelMavrel, 1, 0x51),
-            QList<QByteArray>{frame("112233 18 01 51 04 10 e8 03 00 51 445566")}, 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            topc(kModelMavrel, 1, 0x50),
-            QList<QByteArray>{frame("112233 18 01 50 04 11 01 90 01 78 445566")}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(topc(kModelMavrel, 1, 0x51),
+                                  QStringList{frame("112233 18 01 51 04 10 e8 03 00 51 445566")},
+                                  2000);
+        QTRY_COMPARE_WITH_TIMEOUT(topc(kModelMavrel, 1, 0x50),
+                                  QStringList{frame("112233 18 01 50 04 11 01 90 01 78 445566")},
+                                  2000);
         QCOMPARE(m_state->heldbackcount(), 0);
     }
 
@@ -255,9 +223,9 @@ private slots:
         ina->setValue(5.0);
         emit ina->editingFinished();
         QCOMPARE(m_mavrel->gains[0].gain, 450);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            topc(kModelMavrel, 1, 0x50),
-            QList<QByteArray>{frame("112233 18 01 50 04 02 00 c2 01 1a 445566")}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(topc(kModelMavrel, 1, 0x50),
+                                  QStringList{frame("112233 18 01 50 04 02 00 c2 01 1a 445566")},
+                                  2000);
     }
 
     // While the connect reads the running program (the busy state holds),
@@ -278,19 +246,30 @@ private slots:
         QSlider *gainslider = viewslider(ViewGain, "vlSliderGain");
         QSlider *delayslider = viewslider(ViewDelay, "sldrdelaymi");
         QVERIFY(gainslider->isEnabled() && overviewmute->isEnabled());
+        // In the middle of the read (once block 12 is asked for) the user
+        // tries the controls.
         bool tried = false;
-        QTimer::singleShot(1000, this, [&] {
-            QVERIFY(m_state->busy);
-            for (QWidget *w : {static_cast<QWidget *>(overviewmute), static_cast<QWidget *>(route),
-                               static_cast<QWidget *>(gainmute), static_cast<QWidget *>(gainslider),
-                               static_cast<QWidget *>(delayslider)})
-                QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-            overviewmute->click();
-            route->click();
-            gainmute->click();
-            tried = true;
-        });
+        bool reading = false;
+        QMetaObject::Connection watch =
+            connect(&m_line->fx->ctrl, &CComCtrl::framequeued, this, [&](const QByteArray &f) {
+                if (!reading && commandof(f) == kReadBlock && quint8(f.at(8)) == 12) {
+                    reading = true;
+                    QTimer::singleShot(0, this, [&] {
+                        QVERIFY(m_state->busy);
+                        for (QWidget *w :
+                             {static_cast<QWidget *>(overviewmute), static_cast<QWidget *>(route),
+                              static_cast<QWidget *>(gainmute), static_cast<QWidget *>(gainslider),
+                              static_cast<QWidget *>(delayslider)})
+                            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+                        overviewmute->click();
+                        route->click();
+                        gainmute->click();
+                        tried = true;
+                    });
+                }
+            });
         m_window->connectdevice();
+        disconnect(watch);
         QVERIFY(tried);
         QVERIFY(m_mavrel->online);
         QVERIFY(topc(kModelMavrel, 1, 0x50).isEmpty());
