@@ -239,18 +239,25 @@ private slots:
         QCOMPARE(boxes.first().title, QStringLiteral("Load Data Failed"));
         QVERIFY(!state->busy);
 
-        // Idle: no thread left spinning on the dead line.
+        // Idle: no thread left spinning on the dead line. A spinning thread
+        // uses a whole core, so the process's CPU time would reach the wall
+        // time of the wait; an idle one stays well below it.
         rusage before{};
         ::getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer wall;
+        wall.start();
         QTest::qWait(400);
         rusage after{};
         ::getrusage(RUSAGE_SELF, &after);
+        const qint64 wallms = wall.elapsed();
         const auto ms = [](const rusage &r) {
             return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 +
                    (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
         };
-        QVERIFY2(ms(after) - ms(before) < 100,
-                 qPrintable(QStringLiteral("%1 ms of CPU").arg(ms(after) - ms(before))));
+        QVERIFY2(
+            ms(after) - ms(before) < wallms * 3 / 4,
+            qPrintable(
+                QStringLiteral("%1 ms of CPU in %2 ms").arg(ms(after) - ms(before)).arg(wallms)));
     }
 
     void silentLineGivesUp()
