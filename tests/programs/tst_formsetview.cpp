@@ -3,6 +3,7 @@
 // state, the two program tables filled from the name table (names with
 // control characters shown printable), closing, and that showing changes
 // nothing in the store and sends nothing.
+#include "appfixture.h"
 #include "testmain.h"
 
 #include "device/appstate.h"
@@ -105,36 +106,15 @@ class TestFormSetView : public QObject
 {
     Q_OBJECT
 private:
-    // Application state, registry and protocol object around the view; the
-    // protocol object's frame tap collects whatever would go to the line.
-    struct Fixture {
-        Fixture()
-        {
-            setappstate(&state);
-            setdeviceregistry(&registry);
-            ctrl.settransport(nullptr);
-            setcomctrl(&ctrl);
-            QObject::connect(
-                &ctrl, &CComCtrl::framequeued, &ctrl,
-                [this](const QByteArray &frame, FrameMode, bool) { frames.append(frame); });
-        }
-        ~Fixture()
-        {
-            setcomctrl(nullptr);
-            setdeviceregistry(nullptr);
-            setappstate(nullptr);
-        }
+    // The shared fixture around the view (frames reach only its tap), and
+    // the device made current last.
+    struct Fixture : mavreltest::AppFixture {
         DeviceData *select(std::uint8_t model, std::uint8_t id)
         {
-            device = registry.getdevicedata(model, id);
-            state.setcurrent(device);
+            device = AppFixture::select(model, id);
             return device;
         }
-        AppState state;
-        DeviceRegistry registry;
-        CComCtrl ctrl;
         DeviceData *device = nullptr;
-        QList<QByteArray> frames;
     };
 
     template <typename T> static T *child(const QWidget &view, const char *name)

@@ -1,6 +1,7 @@
 // The logo reduction: small pictures drawn pixel by pixel, and the bitmap
 // bytes worked out by hand from the layout (byte 132 * page + x, bit k is row
 // 8 * page + k, a set bit is dark).
+#include "appfixture.h"
 #include "testmain.h"
 
 #include "programs/logobitmap.h"
@@ -126,7 +127,7 @@ private slots:
         QFETCH(QByteArray, bitmap);
         const QByteArray got = logobitmap::frompicture(image);
         QCOMPARE(got.size(), 528);
-        QCOMPARE(got.toHex(' '), bitmap.toHex(' '));
+        QCOMPARE(mavreltest::hex(got), mavreltest::hex(bitmap));
     }
 
     void slices_data()
@@ -157,7 +158,7 @@ private slots:
         QByteArray bitmap(528, '\0');
         for (int i = 0; i < bitmap.size(); ++i)
             bitmap[i] = char(i & 0xff);
-        QCOMPARE(logobitmap::slice(bitmap, index).toHex(' '), bytes.toHex(' '));
+        QCOMPARE(mavreltest::hex(logobitmap::slice(bitmap, index)), mavreltest::hex(bytes));
     }
 
     void slicesCoverTheBitmap()
