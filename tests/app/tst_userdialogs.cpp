@@ -4,6 +4,12 @@
 
 #include "scripteddialogs.h"
 
+#include "programs/dialogstr.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 class TestUserDialogs : public QObject
 {
     Q_OBJECT
@@ -69,6 +75,56 @@ private slots:
         }
         QCOMPARE(&userdialogs(), before);
         QVERIFY(dynamic_cast<QtUserDialogs *>(&userdialogs()));
+    }
+
+    // The program's own dialogs: the scripted seam drives the real dialog
+    // (its own buttons run), the Qt one runs it modally.
+    void nameDialogThroughTheSeam_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("OK") << "HALL" << true << "HALL";
+        QTest::newRow("Cancel") << QString() << false << "";
+    }
+
+    void nameDialogThroughTheSeam()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, accepted);
+        QFETCH(QString, name);
+        ScriptedDialogs scripted;
+        QWidget parent;
+        scripted.answerName(answer);
+        DialogStr dialog(&parent);
+        userdialogs().rundialog(dialog);
+        QCOMPARE(dialog.isaccepted(), accepted);
+        QCOMPARE(dialog.name(), name);
+        const auto runs = scripted.of(ScriptedDialogs::Kind::Dialog);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.at(0).parent, &parent);
+        QCOMPARE(runs.at(0).title, QStringLiteral("Dialog"));
+        QCOMPARE(runs.at(0).text, QStringLiteral("DialogStr"));
+
+        // Nothing queued: the dialog is left as closed by its frame.
+        DialogStr unanswered;
+        userdialogs().rundialog(unanswered);
+        QVERIFY(!unanswered.isaccepted());
+        QVERIFY(unanswered.name().isEmpty());
+    }
+
+    void qtSeamRunsTheDialogModally()
+    {
+        QtUserDialogs qt;
+        QDialog dialog;
+        bool wasmodal = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            wasmodal = QApplication::activeModalWidget() == &dialog;
+            dialog.accept();
+        });
+        qt.rundialog(dialog);
+        QVERIFY(wasmodal);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 };
 
