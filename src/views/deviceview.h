@@ -114,13 +114,13 @@ public:
     // --- Send batches -----------------------------------------------------
     SendBatch &addbatch(SendBatch::Sender sender, int period = 5, int burst = 4);
     SendBatch &batch(int index = 0) { return *m_batches.at(size_t(index)); }
-    // The view's 50 ms send timer, a child of the page, started, its
-    // timeout() connected to the view's timetosend slot.
+    // The view's 50 ms send timer (under the time scale), a child of the
+    // page, started, its timeout() connected to the view's timetosend slot.
     template <typename View> QTimer *startsendtimer(View *view, void (View::*slot)())
     {
         auto *timer = new QTimer(view);
         connect(timer, &QTimer::timeout, view, slot);
-        timer->start(kSendPeriodMs);
+        timer->start(scaledms(kSendPeriodMs));
         return timer;
     }
     // One tick for every batch; hands over the ones due. True when any did.

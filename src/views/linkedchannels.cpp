@@ -78,6 +78,10 @@ void applymute(DeviceData &device, int channel, std::uint8_t mute, int pausems)
     // Events run during the pause (another device may become current); the
     // command still goes to the device the click was made on.
     waitms(pausems);
+    // The window closed during the pause: the port is being shut and the
+    // goodbye may be out already, so nothing more is written.
+    if (operationaborted())
+        return;
     sendgainmute(device, channel);
 }
 

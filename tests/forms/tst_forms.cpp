@@ -653,26 +653,16 @@ const QStringList tabledForms{
     "DialogLink",  "DialogCopy",     "FormGeq"};
 
 // The application style sheet as selector -> declarations (blanks removed),
-// the declarations of every rule that names the selector joined.
+// the declarations of every rule that names the selector joined in the
+// sheet's order.
+QMultiMap<QString, QString> styleSheetRuleList();
 QMap<QString, QString> styleSheetRules()
 {
-    QFile file(QStringLiteral(":/style/style.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no style sheet");
-    QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression comments(QStringLiteral("/\\*.*?\\*/"),
-                                             QRegularExpression::DotMatchesEverythingOption);
-    text.remove(comments);
+    const QMultiMap<QString, QString> list = styleSheetRuleList();
     QMap<QString, QString> rules;
-    for (const QString &rule : text.split(QLatin1Char('}'))) {
-        const qsizetype open = rule.indexOf(QLatin1Char('{'));
-        if (open < 0)
-            continue;
-        QString body = rule.mid(open + 1);
-        body.remove(QRegularExpression(QStringLiteral("\\s")));
-        for (const QString &selector : rule.left(open).split(QLatin1Char(',')))
-            rules[selector.trimmed()] += body;
-    }
+    // Equal keys iterate in the order they were inserted.
+    for (auto it = list.cbegin(); it != list.cend(); ++it)
+        rules[it.key()] += it.value();
     return rules;
 }
 
@@ -758,19 +748,13 @@ QMultiMap<QString, QString> styleSheetRuleList()
 {
     QFile f(QStringLiteral(":/style/style.txt"));
     if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromLatin1(f.readAll());
-    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
-                                   QRegularExpression::DotMatchesEverythingOption));
+        qFatal("no style sheet");
     QMultiMap<QString, QString> rules;
-    for (const QString &chunk : text.split(QLatin1Char('}'), Qt::SkipEmptyParts)) {
-        const int open = chunk.indexOf(QLatin1Char('{'));
-        if (open < 0)
-            continue;
-        QString body = chunk.mid(open + 1);
+    for (const StyleRule &rule : orderedStyleRules(QString::fromUtf8(f.readAll()))) {
+        QString body = rule.declarations.join(QString());
         body.remove(QRegularExpression(QStringLiteral("\\s")));
-        for (const QString &selector : chunk.left(open).split(QLatin1Char(',')))
-            rules.insert(selector.trimmed(), body);
+        for (const QString &selector : rule.selectors)
+            rules.insert(selector, body);
     }
     return rules;
 }

@@ -118,6 +118,15 @@ private slots:
                  QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 00 01 90 01 67 445566"))});
     }
 
+    void muteAbortedDuringItsPauseSendsNothing()
+    {
+        ViewFixture fx;
+        QTimer::singleShot(0, this, [] { abortoperation(); });
+        applymute(*fx.device, 1, 1, 50);
+        QCOMPARE(int(fx.device->gains[1].mute), 1); // stored before the pause
+        QVERIFY(fx.frames.isEmpty());
+    }
+
     void offlineDeviceStoresButSendsNothing()
     {
         ViewFixture fx;

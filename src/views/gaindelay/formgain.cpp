@@ -83,7 +83,7 @@ FormGain::FormGain(QWidget *parent)
 
     m_metertimer = new QTimer(this);
     connect(m_metertimer, &QTimer::timeout, this, &FormGain::timetosendlight);
-    m_metertimer->start(kMeterPeriodMs);
+    m_metertimer->start(scaledms(kMeterPeriodMs));
 }
 
 FormGain::~FormGain() = default;
@@ -94,7 +94,7 @@ void FormGain::timetosend()
 {
     // The next meter poll comes a full period after a hand-over.
     if (m_view.tick())
-        m_metertimer->start(kMeterPeriodMs);
+        m_metertimer->start(scaledms(kMeterPeriodMs));
 }
 
 void FormGain::timetosendlight()
