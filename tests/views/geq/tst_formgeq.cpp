@@ -434,6 +434,25 @@ private slots:
             QVERIFY(select(c)->isEnabled());
     }
 
+    void busyOperationStopsEditsAndRefillsAfterwards()
+    {
+        select(kOut3)->click();
+        {
+            const BusyScope busy;
+            QVERIFY(!fader(0)->isEnabled());
+            QVERIFY(!bypasskey(0)->isEnabled());
+            QVERIFY(!child<QPushButton>("btngeqset0_32")->isEnabled());
+            QVERIFY(!child<QPushButton>("btneqbypassxx")->isEnabled());
+            // What the operation reads into the store is shown once it ends.
+            m_device->geq[kOut3][0] = 123;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(fader(0)->value(), 123, 1000);
+        QVERIFY(fader(0)->isEnabled());
+        QVERIFY(child<QPushButton>("btneqbypassxx")->isEnabled());
+        settle();
+        QVERIFY(m_fx->frames.isEmpty());
+    }
+
     void modelLayout_data()
     {
         QTest::addColumn<int>("guitype");
