@@ -21,8 +21,11 @@
 //
 // From then on the page's hand-overs (hide, deactivation, close, device
 // switch) reach the band batch too, and a refill of the page's helper
-// (refilling()) also keeps the strip's handlers from storing. The page does
-// not tick the band batch: the strip's timer does (DeviceView::tick(index)).
+// (refilling()) also keeps the strip's handlers from storing. The band batch
+// is one more batch of the page's helper, at batchindex(): the strip's timer
+// ticks it (DeviceView::tick(index)), so the page ticks only its own batches,
+// each by its index (not with tick(), which would tick the bands twice), and
+// counts into them by index (count(channel, second, index)).
 //
 // Refill: the page calls the five refresh operations in this order (or
 // refresh(), which does the same), each with the channel index 0..11:
