@@ -577,6 +577,24 @@ private slots:
         QCOMPARE(m_device->peq[kOut1][0], kPlain);
     }
 
+    // After a busy operation the controls come back, except the width
+    // controls of a shelf band.
+    void busyEndKeepsShelfWidthDisabled()
+    {
+        m_device->peq[kOut1][2].type = 0x01;
+        m_strip->refresh(kOut1);
+        QVERIFY(!slider("q", 2)->isEnabled());
+        m_fx->state.holdbusy();
+        QVERIFY(!slider("gain", 2)->isEnabled());
+        QVERIFY(!slider("q", 1)->isEnabled());
+        m_fx->state.releasebusy();
+        QTRY_VERIFY(slider("gain", 2)->isEnabled());
+        QTRY_VERIFY(slider("q", 1)->isEnabled());
+        QVERIFY(!slider("q", 2)->isEnabled());
+        QVERIFY(!member<QPushButton>("btnupeqq", 2)->isEnabled());
+        QVERIFY(member<QPushButton>("btnupeqq", 1)->isEnabled());
+    }
+
     // Embedded in a page, the band batch lives in the page's helper: its
     // hand-overs reach the bands, and the strip's timer ticks them.
     void pageHelperTakesTheBandBatch()
