@@ -304,4 +304,5 @@ void CComCtrl::parsereply(const QString &text)
         // 20, 21, 22, 23, 30, 51, 52, 53 and unknown codes: nothing to do.
         break;
     }
+    emit replyaccepted(model, id, code, text.mid(14));
 }

@@ -85,6 +85,10 @@ signals:
     void muterevok(QString str);
     void logreturn();
     void readlight(QString strlight);
+    // Every reply accepted from the device asked (the search answer and the
+    // mute report excepted), after its own signals: model code, device ID,
+    // command and the data bytes as hex text. Request cycles wait on it.
+    void replyaccepted(byte modelcode, byte deviceid, byte command, const QString &data);
 
     // Frame tap: every frame handed to the transport (or, with no transport
     // set, every frame built). secret marks a frame that carries a password;
