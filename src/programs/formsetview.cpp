@@ -196,5 +196,3 @@ void FormSetView::closeEvent(QCloseEvent *event)
     }
     event->ignore();
 }
-
-void FormSetView::on_btn_ref1_clicked() {}

@@ -4,10 +4,19 @@
 // running program, where the views' data came from) and lists its 30 user and
 // 10 preset programs by name. Showing never writes the store and sends
 // nothing.
+//
+// Its operations (formsetview_programs.cpp) connect and disconnect the
+// device, read the program list, recall, store, delete and reset programs and
+// read the running program. Each asks the processor in bounded request
+// cycles (device/requestcycle.h), holds the busy state while it waits (no
+// second operation, no device switch; it keeps the DeviceData it started on),
+// shows progress only through the dialog seam and closes it, and restores the
+// cursor, on every way out.
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QCloseEvent;
 class QPushButton;
@@ -28,7 +37,8 @@ public:
 
     // Reached only through the refprogram() signals of the main window and
     // the tool bar: no widget of the form is named btn_ref1, so it is a plain
-    // member function, which connection by name does not look at.
+    // member function, which connection by name does not look at. Reads the
+    // program list unless it is valid already.
     void on_btn_ref1_clicked();
 
 signals:
@@ -45,6 +55,21 @@ private slots:
     // Row `index` (0..29) of the user table from the entry of program index + 1.
     void refreshsaveedprogram(int index);
 
+    // Connect or disconnect the current device, by the button's caption.
+    void on_btnconnect_clicked();
+    // Reads the names of all 40 programs, always.
+    void on_btn_ref_clicked();
+    // Reads the running program into the working program ("Load Data").
+    void on_btnloadcurdata_clicked();
+    // Recalls the selected program, then reads it back.
+    void on_btn_loadprogram_clicked();
+    // Stores the running settings as a user program under a new name.
+    void on_btnloadcurdata_2_clicked();
+    // Deletes the selected user program.
+    void on_btndelete_clicked();
+    // Resets all programs, re-reads the names and the running program.
+    void on_btnreset_clicked();
+
 protected:
     // Closing only hides the view's sub-window.
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +81,22 @@ private:
     void updateprogrambtns(const DeviceData &device);
     // User-table row `row` from the name table of `device`.
     void showuserprogram(const DeviceData &device, int row);
+
+    // --- Program operations (formsetview_programs.cpp).
+    // The program list refresh; `onlyifinvalid`: nothing while the list is
+    // valid.
+    void refreshlist(bool onlyifinvalid);
+    // Reads the running program of `device` into its working program and
+    // refreshes every view; false when not every block came (nothing is
+    // unpacked then). The caller reports the failure.
+    bool loadrunningprogram(DeviceData &device);
+    // Re-reads the name of program p (1..40) after a store, delete or
+    // reset; false (the list marked invalid, the box shown) when it does not
+    // come. `aftercycle` gets the cycle number.
+    bool rereadname(DeviceData &device, int program,
+                    const std::function<void(int cycle)> &aftercycle = {});
+    // Program 1..40 of the current row of the table on the current tab.
+    int selectedprogram() const;
 
     Ui::FormSetView *ui;
     // The eight program buttons whose visibility follows the device state;
