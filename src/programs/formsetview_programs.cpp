@@ -104,15 +104,16 @@ public:
 
     void setvalue(int value)
     {
-        if (m_progress)
-            m_progress->setValue(value);
+        if (!m_progress)
+            return;
+        m_progress->setValue(value);
+        // At its maximum the display resets and hides: it is done.
+        if (value >= 100)
+            m_progress.reset();
     }
     void close()
     {
-        if (m_progress) {
-            m_progress->setValue(100);
-            m_progress.reset();
-        }
+        setvalue(100);
         m_cursor.reset();
     }
 
