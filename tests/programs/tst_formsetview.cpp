@@ -4,6 +4,7 @@
 // control characters shown printable), closing, and that showing changes
 // nothing in the store and sends nothing.
 #include "appfixture.h"
+#include "scripteddialogs.h"
 #include "testmain.h"
 
 #include "device/appstate.h"
@@ -522,6 +523,81 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, shown);
         QCOMPARE(printablename(name), shown);
+    }
+
+    // The connect button acts by its caption: before the first refresh it
+    // does nothing; "   Connect" sends only the connect command;
+    // "Disconnect" marks the program list invalid and sends the disconnect.
+    void connectButtonFollowsItsCaption()
+    {
+        Fixture f;
+        DeviceData *d = f.select(kModelMavrel, 1);
+        FormSetView view;
+        QPushButton *button = child<QPushButton>(view, "btnconnect");
+        button->click();
+        QCOMPARE(f.frames.size(), 0);
+
+        view.refreshdata();
+        button->click();
+        QCOMPARE(mavreltest::hex(f.frames),
+                 QStringList{mavreltest::hex(QByteArray::fromHex("112233180102000344556"
+                                                                 "6"))});
+        QVERIFY(!d->online);
+
+        f.frames.clear();
+        d->online = true;
+        d->programlistvalid = 1;
+        view.refreshdata();
+        button->click();
+        QCOMPARE(d->programlistvalid, 0);
+        QCOMPARE(mavreltest::hex(f.frames),
+                 QStringList{mavreltest::hex(QByteArray::fromHex("112233180103000444556"
+                                                                 "6"))});
+    }
+
+    // Offline, both list refreshes show the box and send nothing, whatever
+    // the list-valid flag says; online with a valid list, the one that the
+    // tool bar and main window reach does nothing at all.
+    void refreshOfflineOrValid_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<int>("valid");
+        QTest::addColumn<bool>("refbutton");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("offline, Refresh") << false << 0 << true << 1;
+        QTest::newRow("offline, valid, Refresh") << false << 1 << true << 1;
+        QTest::newRow("offline, tool bar") << false << 0 << false << 1;
+        QTest::newRow("offline, valid, tool bar") << false << 1 << false << 1;
+        QTest::newRow("online, valid, tool bar") << true << 1 << false << 0;
+    }
+
+    void refreshOfflineOrValid()
+    {
+        QFETCH(bool, online);
+        QFETCH(int, valid);
+        QFETCH(bool, refbutton);
+        QFETCH(int, boxes);
+        Fixture f;
+        ScriptedDialogs dialogs;
+        DeviceData *d = f.select(kModelMavrel, 1);
+        d->online = online;
+        d->programlistvalid = valid;
+        FormSetView view;
+        view.refreshdata();
+        if (refbutton)
+            child<QPushButton>(view, "btn_ref")->click();
+        else
+            view.on_btn_ref1_clicked();
+        QCOMPARE(f.frames.size(), 0);
+        QCOMPARE(dialogs.boxes().size(), boxes);
+        if (boxes) {
+            const ScriptedDialogs::Record box = dialogs.boxes().constFirst();
+            QVERIFY(box.kind == ScriptedDialogs::Kind::Critical);
+            QCOMPARE(box.title, QStringLiteral("Refresh Program Failed"));
+            QCOMPARE(box.text, QStringLiteral("Can't Refresh Program List\nPlease Connect First"));
+        }
+        QVERIFY(dialogs.progresses.isEmpty());
+        QCOMPARE(d->programlistvalid, valid);
     }
 };
 

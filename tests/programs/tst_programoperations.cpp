@@ -294,6 +294,23 @@ private slots:
         });
         click("btnloadcurdata_2");
         QCOMPARE(topc(kStore).size(), 1);
+
+        // A program without a name proposes an empty one; a character that
+        // Latin-1 cannot hold goes as '?'.
+        select(true, 0);
+        QString proposedname = QStringLiteral("<not run>");
+        dialogs->dialogScripts.enqueue([&proposedname](QDialog &dialog) {
+            auto *edit = mavreltest::requirechild<QLineEdit>(&dialog, "EditNewName");
+            proposedname = edit->text();
+            edit->setText(QStringLiteral("N\u00e9\u20ac"));
+            mavreltest::requirechild<QPushButton>(&dialog, "pushButton_ok")->click();
+        });
+        click("btnloadcurdata_2");
+        QCOMPARE(proposedname, QString());
+        QCOMPARE(topc(kStore).size(), 2);
+        QCOMPARE(hex(body(topc(kStore).constLast())),
+                 hex(QByteArray::fromHex("15 01 4e e9 3f 20 20 20 20 20 20 20 20 20 20 20 20 20 "
+                                         "20 20 20 20")));
     }
 
     void deleteAndResetAsked()
