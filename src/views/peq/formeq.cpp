@@ -100,15 +100,26 @@ FormEq::FormEq(QWidget *parent)
     ui->widgetdraw->curve()->setsource(DeviceView::device(), 0);
 
     // The crossover batch: (output, filter) items, each sent as that
-    // output's record on the device it was changed on.
+    // output's record on the device it was changed on. It is the helper's
+    // first batch; the strip's band batch follows.
     m_crossoverbatch = 0;
     m_view.addbatch(
         [](DeviceData &device, int output, int filter) { sendcrossover(device, output, filter); },
         kCrossoverPeriod, 0);
 
-    // The graph and the page.
-    connect(ui->widgetdraw, &FormEqDraw::btnschanged, this, &FormEq::btnschanged);
-    connect(ui->widgetdraw, &FormEqDraw::btnscutchangevalue, this, &FormEq::btnscutchangevalue);
+    // The band strip joins the page's helper with its band batch (ticked by
+    // the strip's own timer); it asks the graph to place its points.
+    Formeqbtns *strip = ui->widgeteqbtn;
+    strip->useview(m_view);
+    connect(strip, &Formeqbtns::peqredraw, this, &FormEq::peqredraw);
+    connect(strip, &Formeqbtns::peqredrawallbtns, this, &FormEq::peqredrawallbtns);
+    connect(strip, &Formeqbtns::peqredrawbypass, this, &FormEq::peqredrawbypass);
+    // Dragged band points go to the strip, cut-off points to the page.
+    FormEqDraw *draw = ui->widgetdraw;
+    connect(draw, &FormEqDraw::btnschangevalue, strip, &Formeqbtns::btnschangegainvalue);
+    connect(draw, &FormEqDraw::btnschanged, strip, &Formeqbtns::btnschanged);
+    connect(draw, &FormEqDraw::btnschanged, this, &FormEq::btnschanged);
+    connect(draw, &FormEqDraw::btnscutchangevalue, this, &FormEq::btnscutchangevalue);
 
     m_sendtimer = m_view.startsendtimer(this, &FormEq::timetosend);
 
@@ -146,9 +157,17 @@ void FormEq::updatenewdata()
     if (!device)
         return;
     curve()->setsource(device, m_view.current());
+    // The strip's refresh waits with events while it holds the PEQ guard;
+    // edits made meanwhile count, so it runs outside the page's own refill.
+    ui->widgeteqbtn->refresh(m_view.current());
 
+    // Another device or channel may have been chosen during that wait.
+    device = DeviceView::device();
+    if (!device)
+        return;
     const DeviceView::Refill refill = m_view.refill();
     const int channel = m_view.current();
+    curve()->setsource(device, channel);
     refreshgainmute();
     updateoutphase(channel);
     ui->btneqbypassall->setChecked(device->bypass[size_t(channel)] & 0x01);
@@ -187,6 +206,7 @@ void FormEq::updatepeqlock()
     // control beneath takes the keyboard either. The channel buttons and the
     // view slider stay usable.
     m_view.applylock();
+    ui->widgeteqbtn->applytypeenables(); // a shelf band's width stays disabled
     for (QWidget *w : m_covered)
         w->setEnabled(!locked);
     if (locked)

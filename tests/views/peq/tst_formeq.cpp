@@ -319,6 +319,40 @@ private slots:
         QCOMPARE(mavreltest::hex(m_fx->frames), QStringList{mavreltest::hex(sent)});
     }
 
+    void draggingABandPointSendsThatBand()
+    {
+        m_fx->state.outputslinked = true;
+        m_device->linkmask[kOut1] = 0x05; // OUT1 with OUT3
+        m_device->linkmask[kOut3] = 0x05;
+        open(kOut1);
+        CCurveWidget *curve = m_page->curve();
+        // Band "4" (+10 dB) dragged to x 478 (index 239, 1020 Hz) at
+        // height 100 (raw gain 2 x (225 - 100) = 250, -5 dB).
+        drag(curve, curve->bandpoint(3), QPoint(478, 100));
+        const PeqBand band = m_device->peq[kOut1][3];
+        QCOMPARE(band.freq, 239);
+        QCOMPARE(band.gain, 250);
+        QCOMPARE(int(band.type), 0);
+        QVERIFY(m_device->peq[kOut3][3] == band); // the linked output follows
+        QCOMPARE(m_device->peq[kOut1 + 1][3].gain, 400);
+        // The strip shows it, its band selected and in view.
+        QCOMPARE(child<QSlider>("sldreqfreq_4")->value(), 239);
+        QCOMPARE(child<QSlider>("sldreqgain_4")->value(), 250);
+        QCOMPARE(child<QLineEdit>("Editeqgain_4")->text(), QStringLiteral("-5.0"));
+        QVERIFY(child<QPushButton>("btn1eqbtn_4")->isChecked());
+        QCOMPARE(child<QSlider>("vlSlidereqview")->value(), 2);
+        QCOMPARE(child<QWidget>("widgeteqbtn")->y(), -104);
+        // The point sits where the store puts it.
+        QCOMPARE(QPoint(curve->bandpoint(3).x, curve->bandpoint(3).y),
+                 QPoint(freqtocolumn(freqtable[239]), 100));
+        // CMD_PEQBAND 20: channel, band, type, frequency, gain, 40 - width.
+        QTRY_COMPARE_WITH_TIMEOUT(frames(0x20).size(), 1, 1000);
+        settle();
+        QCOMPARE(mavreltest::hex(m_fx->frames),
+                 QStringList{mavreltest::hex(
+                     frame("112233 18 01 20 08 10 03 00 ef 00 fa 00 1a 3f 445566"))});
+    }
+
     void everyChangedFilterOfEveryOutputIsSent()
     {
         m_fx->state.outputslinked = true;
