@@ -100,12 +100,12 @@ FormEq::FormEq(QWidget *parent)
     ui->widgetdraw->curve()->setsource(DeviceView::device(), 0);
 
     // The crossover batch: (output, filter) items, each sent as that
-    // output's record on the device it was changed on. It is the helper's
-    // first batch; the strip's band batch follows.
-    m_crossoverbatch = 0;
-    m_view.addbatch(
+    // output's record on the device it was changed on.
+    const SendBatch &crossover = m_view.addbatch(
         [](DeviceData &device, int output, int filter) { sendcrossover(device, output, filter); },
         kCrossoverPeriod, 0);
+    while (&m_view.batch(m_crossoverbatch) != &crossover)
+        ++m_crossoverbatch;
 
     // The band strip joins the page's helper with its band batch (ticked by
     // the strip's own timer); it asks the graph to place its points.
