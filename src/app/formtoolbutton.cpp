@@ -98,37 +98,17 @@ void FormToolButton::on_btnSet_clicked()
 
 void FormToolButton::on_btnDownload_clicked()
 {
-    const DeviceData *d = appstate()->curdevice;
-    if (!d || !d->online || d->lockstate != 0)
-        return;
-    DialogLink dlg(this);
-    connect(&dlg, &DialogLink::updataallviews, this, &FormToolButton::updataallviews);
-    dlg.initlinkdlg(d->modelcode);
-    userdialogs().rundialog(dlg);
-    dlg.close();
+    DialogLink::openfor(this, [this] { emit updataallviews(); });
 }
 
 void FormToolButton::on_btnSave_clicked()
 {
-    const DeviceData *d = appstate()->curdevice;
-    if (!d || !d->online || d->lockstate != 0)
-        return;
-    DialogCopy dlg(this);
-    connect(&dlg, &DialogCopy::updataallviews, this, &FormToolButton::updataallviews);
-    dlg.initcopydlg(d->modelcode);
-    userdialogs().rundialog(dlg);
-    dlg.close();
+    DialogCopy::openfor(this, [this] { emit updataallviews(); });
 }
 
 void FormToolButton::on_btnLock_clicked()
 {
-    const DeviceData *d = appstate()->curdevice;
-    if (!d || !d->online)
-        return;
-    DialogDeviceLock dlg(this);
-    dlg.initlockdlg();
-    userdialogs().rundialog(dlg);
-    dlg.close();
+    DialogDeviceLock::openfor(this);
 }
 
 void FormToolButton::on_btnHelp_clicked()

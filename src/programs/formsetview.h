@@ -19,6 +19,7 @@
 #include <functional>
 
 class QCloseEvent;
+class QKeyEvent;
 class QPushButton;
 class QTableWidget;
 class DeviceData;
@@ -103,4 +104,25 @@ private:
     // the first one (Load Program) stays visible while a locked device is
     // online.
     std::array<QPushButton *, 8> m_programbtns{};
+
+    // --- The link, copy, device-lock and project-lock dialogs, and the
+    // hidden gesture that opens the project-lock dialog
+    // (formsetview_lock.cpp).
+public:
+    // The gesture: these three keys pressed in this order, other keys in
+    // between ignored, no time limit.
+    static constexpr std::array<int, 3> kProjectLockKeys = {Qt::Key_P, Qt::Key_L, Qt::Key_K};
+
+protected:
+    // Follows the gesture; the view consumes every key press that reaches it.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void on_pushButton1_clicked();   // copy dialog
+    void on_pushButton_21_clicked(); // link dialog
+    void on_pushButton_31_clicked(); // device-lock dialog
+    void on_pushButton_41_clicked(); // project-lock dialog (the button stays hidden)
+
+private:
+    int m_gesturestep = 0; // 0, then 10, 20, 30 as the gesture's keys come
 };
