@@ -377,11 +377,7 @@ void MainWindow::getgainisok()
 
 void MainWindow::lockreturn(bool value)
 {
-    DeviceData *d = appstate()->curdevice;
-    d->lockresult = value ? 1 : 0;
-    // A lock request waits for this reply, not for the ready flag that
-    // other replies set as well.
-    d->lockreplied = 1;
+    appstate()->curdevice->lockresult = value ? 1 : 0;
 }
 
 void MainWindow::logreturn()

@@ -132,7 +132,6 @@ public:
     std::uint8_t lockstate = 0;        // LockState 0..4 from the connect reply
     std::uint8_t projectlockstate = 0; // from the connect reply
     std::uint8_t lockresult = 0;       // 1 when the last lock request was accepted
-    std::uint8_t lockreplied = 0;      // 1 once a lock reply came since the request
     std::int32_t restartcount = 0;     // restarts left under the project lock
     std::uint8_t curprogram = 0;       // the processor's running program
     std::int32_t programlistvalid = 0; // 1 once the program names have been read

@@ -6,6 +6,7 @@
 #include "device/models.h"
 #include "device/serializers.h"
 #include "programs/dialogrequests.h"
+#include "protocol/commands.h"
 
 #include "ui_dialogcopy.h"
 
@@ -18,6 +19,7 @@ namespace
 ChannelOperation copyoperation()
 {
     ChannelOperation op;
+    op.command = CMD_COPY;
     op.progress.title = QObject::tr("Copy data...");
     op.progress.label = op.progress.title;
     op.progress.flags = Qt::ToolTip;

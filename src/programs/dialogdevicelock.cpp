@@ -5,6 +5,7 @@
 #include "device/devicedata.h"
 #include "device/serializers.h"
 #include "programs/dialogrequests.h"
+#include "protocol/commands.h"
 
 #include "ui_dialogdevicelock.h"
 
@@ -87,7 +88,7 @@ void DialogDeviceLock::on_pushButton_lock_2_clicked()
         return;
     }
     runlockrequest(
-        *this, *device, typed,
+        *this, *device, CMD_DEVICELOCK, typed,
         [device, mode](const QString &password) { senddevicelock(*device, mode, password); },
         kLockWaits, true,
         {QStringLiteral("Set Lock OK"),
@@ -104,7 +105,7 @@ void DialogDeviceLock::on_pushButton_unlock_clicked()
     if (passwordmissing(*this, typed))
         return;
     runlockrequest(
-        *this, *device, typed,
+        *this, *device, CMD_DEVICELOCK, typed,
         [device](const QString &password) { senddevicelock(*device, kUnlockMode, password); },
         kUnlockWaits, false,
         {QStringLiteral("Set Unlock Ok"),

@@ -6,6 +6,7 @@
 #include "device/models.h"
 #include "device/serializers.h"
 #include "programs/dialogrequests.h"
+#include "protocol/commands.h"
 
 #include "ui_dialoglink.h"
 
@@ -19,6 +20,7 @@ namespace
 ChannelOperation linkoperation()
 {
     ChannelOperation op;
+    op.command = CMD_LINK;
     op.progress.title = QObject::tr("Set Link Info...");
     op.progress.label = op.progress.title;
     op.progress.flags = Qt::ToolTip;

@@ -5,6 +5,7 @@
 #include "device/devicedata.h"
 #include "device/serializers.h"
 #include "programs/dialogrequests.h"
+#include "protocol/commands.h"
 
 #include "ui_dialogprojectlock.h"
 
@@ -76,7 +77,7 @@ void DialogProjectLock::on_pushButton_lock_2_clicked()
         return;
     }
     const int count = restartcount();
-    runlockrequest(*this, *device, typed,
+    runlockrequest(*this, *device, CMD_PROJECTLOCK, typed,
                    [device, count](const QString &password) {
                        sendprojectlock(*device, kLockMode, password, count);
                    },
@@ -95,7 +96,7 @@ void DialogProjectLock::on_pushButton_unlock_clicked()
     if (passwordmissing(*this, typed))
         return;
     const int count = restartcount();
-    runlockrequest(*this, *device, typed,
+    runlockrequest(*this, *device, CMD_PROJECTLOCK, typed,
                    [device, count](const QString &password) {
                        sendprojectlock(*device, kUnlockMode, password, count);
                    },

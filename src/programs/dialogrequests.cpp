@@ -3,13 +3,13 @@
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/programreadback.h"
+#include "device/requestcycle.h"
 #include "device/serializers.h"
 #include "protocol/hextext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -17,7 +17,7 @@ namespace
 {
 constexpr int kAckSends = 11;      // sends of a link or copy request at most
 constexpr int kAckPauseMs = 100;   // after each send
-constexpr int kPollMs = 350;       // between two looks at the reply flag
+constexpr int kPollMs = 350;       // between two looks for the reply
 constexpr int kReadPauseMs = 150;  // after each block request of the read-back
 constexpr int kSettleMs = 50;      // before the read-back, after unpacking
 constexpr int kLockWaitMs = 100;   // one wait of a lock request
@@ -119,24 +119,15 @@ bool runchanneloperation(QDialog &dialog, DeviceData &device, const ChannelOpera
     DialogOperation running(dialog, true);
 
     device.loadcopy = 0;
-    int counter = 0;
-    for (int sends = 0; sends < kAckSends && !device.loadcopy && !operationaborted(); ++sends) {
-        send();
-        waitms(kAckPauseMs);
-        // The time-out runs from the end of the pause.
-        QElapsedTimer timer;
-        timer.start();
-        const int timeout = scaledms(operation.acktimeoutms);
-        while (!device.loadcopy && timer.elapsed() < timeout && !operationaborted())
-            waitms(kPollMs);
-        counter += operation.ackstep;
-        progress->setValue(counter);
-    }
+    RequestCycle request(device, {operation.command, -1},
+                         {kAckPauseMs, operation.acktimeoutms, kPollMs, kAckSends});
+    request.setaftercycle([&](int sends) { progress->setValue(sends * operation.ackstep); });
+    const bool acknowledged = request.run(send);
     if (operationaborted()) {
         progress->setValue(100);
         return false;
     }
-    if (!device.loadcopy) {
+    if (!acknowledged) {
         progress->setValue(100);
         running.release();
         userdialogs().critical(&dialog, QStringLiteral("Copy Data Failed"),
@@ -208,20 +199,20 @@ void wipesecret(QString &text)
     text.clear();
 }
 
-bool lockrequest(DeviceData &device, const std::function<void()> &send, int waits)
+bool lockrequest(DeviceData &device, std::uint8_t command, const std::function<void()> &send,
+                 int waits)
 {
     device.loadcurprogramisready = 0;
     device.lockresult = 0;
-    device.lockreplied = 0;
-    send();
-    // Only the lock reply ends the wait: the ready flag is shared with the
-    // replies to recalls, resets, deletes and block reads.
-    for (int i = 0; i < waits && !device.lockreplied && !operationaborted(); ++i)
-        waitms(kLockWaitMs);
-    return device.lockreplied != 0 && device.lockresult != 0;
+    // Sent once; the first wait is the pause, the others the polls.
+    RequestCycle request(device, {command, -1},
+                         {kLockWaitMs, (waits - 1) * kLockWaitMs, kLockWaitMs, 1});
+    request.run(send);
+    const QByteArray reply = request.reply();
+    return request.answered() && !reply.isEmpty() && std::uint8_t(reply.at(0)) == 1;
 }
 
-void runlockrequest(QDialog &dialog, DeviceData &device, QString &typed,
+void runlockrequest(QDialog &dialog, DeviceData &device, std::uint8_t command, QString &typed,
                     const std::function<void(const QString &password)> &send, int waits,
                     bool busycursor, const LockTexts &texts)
 {
@@ -231,7 +222,7 @@ void runlockrequest(QDialog &dialog, DeviceData &device, QString &typed,
     {
         DialogOperation running(dialog, busycursor);
         accepted = lockrequest(
-            device, [&] { send(password); }, waits);
+            device, command, [&] { send(password); }, waits);
         wipesecret(password);
         if (operationaborted())
             return;

@@ -22,6 +22,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class DeviceData;
@@ -64,6 +65,7 @@ DeviceData *openabledevice(bool unlocked);
 
 // The link and copy operations, which differ only in their constants.
 struct ChannelOperation {
+    std::uint8_t command = 0; // of the request and its acknowledgement
     ProgressOptions progress; // the progress window of the operation
     int ackstep = 0;          // progress added per send of the request
     int acktimeoutms = 0;     // time-out of one send
@@ -71,9 +73,10 @@ struct ChannelOperation {
     int readbase = 0;         // progress of block k of the read-back: readbase + 2k
 };
 
-// Sends the request (`send`, after the acknowledge flag was cleared) until
-// the device acknowledges it: after each send a 100 ms pause, then polls every
-// 350 ms until the acknowledgement or the time-out; at most 11 sends. Once
+// Sends the request (`send`) in request cycles (requestcycle.h) until the
+// device acknowledges it with a reply of the request's command: after each
+// send a 100 ms pause, then polls every 350 ms until the acknowledgement or
+// the time-out; at most 11 sends. Once
 // acknowledged, reads the running program back (150 ms after each block
 // request, at most 11 requests of a block); a whole read goes into the
 // working program and is unpacked, the data source becomes "Online Data" and
@@ -97,10 +100,12 @@ bool passwordmissing(QDialog &dialog, const QString &typed);
 // Overwrites a text that held a password, then empties it.
 void wipesecret(QString &text);
 
-// One lock request to `device`: clears its ready flag, lock result and
-// lock-reply flag, calls `send`, then waits up to `waits` times 100 ms for the
-// lock reply. True when the device accepted the request.
-bool lockrequest(DeviceData &device, const std::function<void()> &send, int waits);
+// One lock request of `command` to `device`: clears its ready flag and lock
+// result, calls `send` once, then waits up to `waits` times 100 ms for the
+// reply of that command from that device (no other reply ends the wait).
+// True when the device accepted the request.
+bool lockrequest(DeviceData &device, std::uint8_t command, const std::function<void()> &send,
+                 int waits);
 
 // What a lock dialog says after a request: the information boxes of an
 // accepted and of a refused (or unanswered) request.
@@ -110,12 +115,13 @@ struct LockTexts {
     QString failtitle; // its text is "Please Try Again"
 };
 
-// A lock dialog's request with the typed password (not empty; overwritten
-// here): `send` gets the password's hex text, then the verdict is awaited
+// A lock dialog's request of `command` with the typed password (not empty;
+// overwritten here): `send` gets the password's hex text, then the verdict is
+// awaited
 // (lockrequest) under a DialogOperation. Accepted: the status is asked for
 // again (CMD_CONNECT), the OK box shown and the dialog closed. Otherwise the
 // failure box, and the dialog stays open with its input. Nothing is shown
 // when the main window closes meanwhile.
-void runlockrequest(QDialog &dialog, DeviceData &device, QString &typed,
+void runlockrequest(QDialog &dialog, DeviceData &device, std::uint8_t command, QString &typed,
                     const std::function<void(const QString &password)> &send, int waits,
                     bool busycursor, const LockTexts &texts);
