@@ -33,6 +33,35 @@ QString filter(std::uint8_t modelcode)
     }
 }
 
+QString allfilter(std::uint8_t modelcode)
+{
+    switch (modelcode) {
+    case 24:
+        return QStringLiteral("Program File (*.KAA)");
+    case 22:
+        return QStringLiteral("Program File (*.KAB)");
+    case 20:
+        return QStringLiteral("Program File (*.KAC)");
+    default:
+        return QString();
+    }
+}
+
+QString proposedname(const QString &programname)
+{
+    QString name;
+    name.reserve(programname.size());
+    for (const QChar c : programname) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            continue;
+        name.append(c);
+    }
+    name = name.trimmed();
+    if (!name.isEmpty() && name.count(QLatin1Char('.')) == name.size())
+        return QString();
+    return name;
+}
+
 void setwritefaults(const WriteFaults &faults)
 {
     g_faults = faults;
@@ -106,17 +135,22 @@ bool openregular(QFile &file, QString *error)
 
 bool readimage(QIODevice &device, QByteArray &image)
 {
+    return readbytes(device, kFileSize, image);
+}
+
+bool readbytes(QIODevice &device, qint64 size, QByteArray &bytes)
+{
     QDataStream in(&device);
     in.setVersion(QDataStream::Qt_4_6);
-    QByteArray bytes(static_cast<int>(kFileSize), '\0');
-    for (char &c : bytes) {
+    QByteArray read(static_cast<qsizetype>(size), '\0');
+    for (char &c : read) {
         qint8 v = 0;
         in >> v;
         c = static_cast<char>(v);
     }
     if (in.status() != QDataStream::Ok)
         return false;
-    image = bytes;
+    bytes = read;
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The single-program file: exactly one program image of 1664 bytes, no
-// header. Written all or nothing through QSaveFile: an existing file stays
-// intact until the new one is complete.
+// Program files on the PC, raw program images with no header:
+//   single-program file  exactly one image of 1664 bytes;
+//   all-programs file    the 30 user programs in program order, 49920 bytes,
+//                        user program n at offset 1664 * (n - 1).
+// Written all or nothing through QSaveFile: an existing file stays intact
+// until the new one is complete.
 
 #include <QByteArray>
 #include <QFile>
@@ -14,10 +17,21 @@ namespace programfile
 {
 
 constexpr qint64 kFileSize = 1664;
+constexpr int kAllPrograms = 30;
+constexpr qint64 kAllFileSize = kFileSize * kAllPrograms; // 49920
 
 // "Program File (*.KPA)", "(*.KPB)", "(*.KPC)" for model code 24, 22, 20;
 // empty for any other model code.
 QString filter(std::uint8_t modelcode);
+// The all-programs file: "Program File (*.KAA)", "(*.KAB)", "(*.KAC)" for
+// model code 24, 22, 20; empty for any other model code.
+QString allfilter(std::uint8_t modelcode);
+
+// A file name proposed from a program name: leading and trailing blanks
+// removed, and so are path separators and control characters, so that the
+// name can only ever name a file in the folder the dialog shows. A name of
+// dots alone (".", "..") gives the empty text.
+QString proposedname(const QString &programname);
 
 // Faults that tests inject into the next writes (a seam: tests run as root,
 // so permissions cannot make a write fail).
@@ -52,5 +66,8 @@ bool openregular(QFile &file, QString *error);
 // Reads exactly kFileSize bytes through a data stream of version 12; false
 // when fewer could be read.
 bool readimage(QIODevice &device, QByteArray &image);
+// The same for `size` bytes (the all-programs file); `bytes` is left as it
+// was when fewer could be read.
+bool readbytes(QIODevice &device, qint64 size, QByteArray &bytes);
 
 } // namespace programfile

@@ -95,16 +95,21 @@ bool ProgramReadBack::cycles()
 {
     for (int b = 0; b < kBlockCount; ++b) {
         const std::uint8_t &in = m_device.blockreceived[size_t(b)];
+        const bool first = b == 0;
+        const int pause =
+            first && m_timing.firstpausems >= 0 ? m_timing.firstpausems : m_timing.pausems;
+        const int timeoutms =
+            first && m_timing.firsttimeoutms >= 0 ? m_timing.firsttimeoutms : m_timing.timeoutms;
         for (int sends = 0; sends < m_timing.requestlimit && !in; ++sends) {
             if (stopped())
                 return false;
             request(b);
-            waitms(m_timing.pausems);
+            waitms(pause);
             // The time-out runs from the end of the pause, like a request
             // timer started after it.
             QElapsedTimer timer;
             timer.start();
-            const int timeout = scaledms(m_timing.timeoutms);
+            const int timeout = scaledms(timeoutms);
             while (!in && timer.elapsed() < timeout && !stopped())
                 waitms(m_timing.pollms);
         }

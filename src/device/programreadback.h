@@ -38,6 +38,10 @@ struct ReadBackTiming {
     int timeoutms = 0;
     int pollms = 350;
     int requestlimit = 11;
+    // Cycles only: block 0 with its own pause and time-out where these are
+    // not negative (the program files wait longer for the first block).
+    int firstpausems = -1;
+    int firsttimeoutms = -1;
 };
 
 // The connect's read of the running program: 120 ms per block, then at most

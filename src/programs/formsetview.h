@@ -125,4 +125,25 @@ private slots:
 
 private:
     int m_gesturestep = 0; // 0, then 10, 20, 30 as the gesture's keys come
+
+    // --- Program files on the PC and the logo (formsetview_files.cpp).
+private slots:
+    // Save to PC: the selected program, read from the processor, to a
+    // single-program file.
+    void on_btnloadcurdata_3_clicked();
+    // Load from PC: a single-program file into the selected user program.
+    void on_btnloadFromPc_clicked();
+    // Save all to PC: user programs 1..30 to an all-programs file.
+    void on_btnloadcurdata_4_clicked();
+    // Load all from PC: an all-programs file into user programs 1..30.
+    void on_btnloadcurdata_5_clicked();
+    // Load Log: a picture file reduced to the logo bitmap and previewed.
+    void on_pushButton_51_clicked();
+    // Mody: the logo bitmap sent to the processor.
+    void on_pushButton_61_clicked();
+
+private:
+    // The program a file operation works on: 1..30 from the user table on
+    // the first tab, else 31..40 from the preset table.
+    int fileprogram() const;
 };

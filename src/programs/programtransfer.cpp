@@ -1,0 +1,227 @@
+#include "programs/programtransfer.h"
+
+#include "device/appstate.h"
+#include "device/devicedata.h"
+#include "device/programreadback.h"
+#include "device/serializers.h"
+#include "programs/logobitmap.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
+namespace programtransfer
+{
+
+namespace
+{
+
+constexpr int kCycleLimit = 11;
+constexpr int kLastBlock = kBlockCount - 1; // 25
+
+// Block 0 after a 100 ms pause, 3 s time-out; the others 150 ms, 2 s; each
+// block asked 11 times at most.
+ReadBackTiming filereadtiming()
+{
+    ReadBackTiming timing = cyclereadtiming(150, 2000);
+    timing.firstpausems = 100;
+    timing.firsttimeoutms = 3000;
+    timing.requestlimit = kCycleLimit;
+    return timing;
+}
+
+bool stopped(const DeviceData &device)
+{
+    return operationaborted() || !device.online;
+}
+
+// Request cycles: send, pause, then poll every 350 ms until `answered` or
+// the time-out (from the end of the pause); again after a time-out, `limit`
+// sends at most. `aftercycle` runs after every cycle.
+bool cycles(const DeviceData &device, int pausems, int timeoutms, int limit,
+            const std::function<void()> &send, const std::function<bool()> &answered,
+            const std::function<void()> &aftercycle)
+{
+    for (int sent = 0; sent < limit && !answered(); ++sent) {
+        if (stopped(device))
+            return false;
+        send();
+        waitms(pausems);
+        QElapsedTimer timer;
+        timer.start();
+        const int timeout = scaledms(timeoutms);
+        while (!answered() && timer.elapsed() < timeout && !stopped(device))
+            waitms(350);
+        aftercycle();
+    }
+    return answered();
+}
+
+// The waits and progress steps between the reads of one program and its
+// copy (value after each 100 ms wait; -1 waits without a step).
+void pauses(ProgressWindow &progress, std::initializer_list<int> values)
+{
+    for (int value : values) {
+        if (operationaborted())
+            return;
+        waitms(100);
+        if (value >= 0)
+            progress.setvalue(value);
+    }
+}
+
+// Reads `program` into the receive buffer with the progress steps that both
+// readers share: 5 x requests after block 0, then 100 ms and 50, then
+// 50 + block after each further block.
+bool readblocks(DeviceData &device, int program, ProgressWindow &progress)
+{
+    ProgramReadBack read(device, program, filereadtiming());
+    read.setprogress([&](int block) {
+        if (block == 0) {
+            progress.setvalue(5 * read.requests());
+            waitms(100);
+            progress.setvalue(50);
+        } else {
+            progress.setvalue(50 + block);
+        }
+    });
+    return read.run();
+}
+
+} // namespace
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+ProgressWindow::ProgressWindow(const QString &title, const QString &label, int value)
+{
+    ProgressOptions options;
+    options.title = title;
+    options.label = label;
+    options.value = value;
+    options.cancelButton = false;
+    options.flags = Qt::ToolTip;
+    options.modality = Qt::ApplicationModal;
+    m_progress = userdialogs().progress(nullptr, options);
+    m_cursor = std::make_unique<WaitCursor>();
+}
+
+ProgressWindow::~ProgressWindow()
+{
+    close();
+}
+
+void ProgressWindow::setvalue(int value)
+{
+    if (m_progress)
+        m_progress->setValue(value);
+}
+
+void ProgressWindow::close()
+{
+    if (m_progress) {
+        m_progress->setValue(100);
+        m_progress.reset();
+    }
+    m_cursor.reset();
+}
+
+bool readtoworking(DeviceData &device, int program)
+{
+    ProgressWindow progress(QStringLiteral("Load Device Program data..."),
+                            QStringLiteral("Load Device Program data..."), 0);
+    if (!readblocks(device, program, progress))
+        return false;
+    pauses(progress, {80, -1});
+    device.receivedtoworking();
+    pauses(progress, {85, 90, 100});
+    return true;
+}
+
+bool readtoslot(DeviceData &device, int program)
+{
+    if (program < kFirstUserProgram || program > kLastUserProgram)
+        return false;
+    ProgressWindow progress(QStringLiteral("Load All Program data..."),
+                            QString::number(program) + QStringLiteral(" ::Load data..."), 0);
+    if (!readblocks(device, program, progress))
+        return false;
+    pauses(progress, {77, 78, 79, 80, -1});
+    device.receivedtoprogram(program);
+    pauses(progress, {90, 95, 100});
+    return true;
+}
+
+bool writestaged(DeviceData &device, int program, ProgressWindow &progress)
+{
+    if (program < kFirstUserProgram || program > kLastUserProgram)
+        return false;
+    // Only replies naming this program mark a block written, for as long as
+    // the write runs.
+    struct Writing {
+        DeviceData &device;
+        Writing(DeviceData &d, int program) : device(d) { device.writingprogram = program; }
+        ~Writing() { device.writingprogram = -1; }
+    } writing(device, program);
+    device.blockwritten.fill(0);
+    for (int block = 0; block <= kLastBlock; ++block) {
+        device.loadwritecurprogram1to25isokflag = 0;
+        // Only a reply to this block's own send counts: a stray reply that
+        // named it earlier does not spare the send.
+        std::uint8_t &written = device.blockwritten[size_t(block)];
+        written = 0;
+        const bool last = block == kLastBlock;
+        const bool answered = cycles(
+            device, 150, 2000, last ? 1 : kCycleLimit,
+            [&] { sendwriteblock(device, block, program); }, [&] { return written != 0; },
+            [&] { progress.setvalue(3 * block); });
+        if (!answered && last && !stopped(device)) {
+            // The processors leave this reply out at times; block 25 then
+            // counts as written, as the reply would have marked it.
+            device.markblockwritten(QStringLiteral("%1%2")
+                                        .arg(program, 2, 16, QLatin1Char('0'))
+                                        .arg(kLastBlock, 2, 16, QLatin1Char('0')));
+        } else if (!answered) {
+            return false;
+        }
+    }
+    return std::all_of(device.blockwritten.cbegin(), device.blockwritten.cend(),
+                       [](std::uint8_t f) { return f != 0; });
+}
+
+bool rereadname(DeviceData &device, int program, ProgressWindow &progress, int value)
+{
+    device.loadname = 0;
+    return cycles(
+        device, 150, 2000, kCycleLimit, [&] { sendreadname(device, program); },
+        [&] { return device.loadname != 0; }, [&] { progress.setvalue(value); });
+}
+
+int sendlogo(DeviceData &device)
+{
+    AppState *state = appstate();
+    if (!state)
+        return 0;
+    state->logoacks = 0;
+    copylogobuffer();
+    for (int slice = 0; slice < logobitmap::kSlices; ++slice) {
+        if (stopped(device))
+            return state->logoacks;
+        ::sendlogo(device, slice);
+        waitms(150);
+    }
+    waitms(150);
+    return state->logoacks;
+}
+
+} // namespace programtransfer
