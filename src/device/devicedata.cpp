@@ -43,8 +43,6 @@ void DeviceData::markblockwritten(const QString &text)
     const QByteArray bytes = hextobytes(text);
     if (bytes.size() < 2)
         return;
-    if (writingprogram >= 0 && std::uint8_t(bytes.at(0)) != writingprogram)
-        return;
     const int b = std::uint8_t(bytes.at(1));
     if (b >= kBlockCount)
         return;

@@ -105,9 +105,6 @@ public:
     // Program 0..40 whose blocks a read is waiting for (ProgramReadBack); -1
     // while no read runs.
     std::int32_t awaitedprogram = -1;
-    // Program 1..40 that a write is sending blocks to; -1 while no write
-    // runs. Meanwhile a write reply naming another program marks nothing.
-    std::int32_t writingprogram = -1;
 
     // Reply flags: set by the main window's reply slots, cleared by the waiter.
     std::uint8_t loadcurprogramisready = 0;
@@ -151,8 +148,7 @@ public:
 
     // --- Reply store operations; `text` is the reply's data bytes as hex text.
     // Sets the block-written flag of block data byte 1; ignores a block outside
-    // 0..25, a reply without that byte, and, while a write runs, a reply whose
-    // data byte 0 names another program than writingprogram.
+    // 0..25 or a reply without that byte.
     void markblockwritten(const QString &text);
     // Mute byte of channel i := data byte i for the bytes present (at most 12);
     // channels the reply does not reach keep their mute byte.

@@ -3,14 +3,14 @@
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/programreadback.h"
+#include "device/requestcycle.h"
 #include "device/serializers.h"
 #include "programs/logobitmap.h"
+#include "protocol/commands.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 
 namespace programtransfer
@@ -21,6 +21,10 @@ namespace
 
 constexpr int kCycleLimit = 11;
 constexpr int kLastBlock = kBlockCount - 1; // 25
+// One write cycle of a block (resent by writestaged), a name re-read up to
+// 11 cycles.
+constexpr RequestTiming kWriteTiming{150, 2000, 350, 1};
+constexpr RequestTiming kNameTiming{150, 2000, 350, kCycleLimit};
 
 // Block 0 after a 100 ms pause, 3 s time-out; the others 150 ms, 2 s; each
 // block asked 11 times at most.
@@ -36,28 +40,6 @@ ReadBackTiming filereadtiming()
 bool stopped(const DeviceData &device)
 {
     return operationaborted() || !device.online;
-}
-
-// Request cycles: send, pause, then poll every 350 ms until `answered` or
-// the time-out (from the end of the pause); again after a time-out, `limit`
-// sends at most. `aftercycle` runs after every cycle.
-bool cycles(const DeviceData &device, int pausems, int timeoutms, int limit,
-            const std::function<void()> &send, const std::function<bool()> &answered,
-            const std::function<void()> &aftercycle)
-{
-    for (int sent = 0; sent < limit && !answered(); ++sent) {
-        if (stopped(device))
-            return false;
-        send();
-        waitms(pausems);
-        QElapsedTimer timer;
-        timer.start();
-        const int timeout = scaledms(timeoutms);
-        while (!answered() && timer.elapsed() < timeout && !stopped(device))
-            waitms(350);
-        aftercycle();
-    }
-    return answered();
 }
 
 // The waits and progress steps between the reads of one program and its
@@ -166,32 +148,31 @@ bool writestaged(DeviceData &device, int program, ProgressWindow &progress)
 {
     if (program < kFirstUserProgram || program > kLastUserProgram)
         return false;
-    // Only replies naming this program mark a block written, for as long as
-    // the write runs.
-    struct Writing {
-        DeviceData &device;
-        Writing(DeviceData &d, int program) : device(d) { device.writingprogram = program; }
-        ~Writing() { device.writingprogram = -1; }
-    } writing(device, program);
     device.blockwritten.fill(0);
     for (int block = 0; block <= kLastBlock; ++block) {
         device.loadwritecurprogram1to25isokflag = 0;
-        // Only a reply to this block's own send counts: a stray reply that
-        // named it earlier does not spare the send.
-        std::uint8_t &written = device.blockwritten[size_t(block)];
-        written = 0;
         const bool last = block == kLastBlock;
-        const bool answered = cycles(
-            device, 150, 2000, last ? 1 : kCycleLimit,
-            [&] { sendwriteblock(device, block, program); }, [&] { return written != 0; },
-            [&] { progress.setvalue(3 * block); });
-        if (!answered && last && !stopped(device)) {
+        // A cycle ends on any write reply for this program; only one that
+        // names this block writes it, any other is asked again at once.
+        bool written = false;
+        bool timedout = false;
+        for (int sent = 0; sent < (last ? 1 : kCycleLimit) && !written; ++sent) {
+            if (stopped(device))
+                return false;
+            RequestCycle cycle(device, {CMD_WRITEBLOCK, program}, kWriteTiming);
+            cycle.run([&] { sendwriteblock(device, block, program); });
+            progress.setvalue(3 * block);
+            const QByteArray reply = cycle.reply();
+            written = cycle.answered() && reply.size() >= 2 && std::uint8_t(reply.at(1)) == block;
+            timedout = !cycle.answered() && !cycle.stopped();
+        }
+        if (!written && last && timedout) {
             // The processors leave this reply out at times; block 25 then
             // counts as written, as the reply would have marked it.
             device.markblockwritten(QStringLiteral("%1%2")
                                         .arg(program, 2, 16, QLatin1Char('0'))
                                         .arg(kLastBlock, 2, 16, QLatin1Char('0')));
-        } else if (!answered) {
+        } else if (!written) {
             return false;
         }
     }
@@ -202,9 +183,9 @@ bool writestaged(DeviceData &device, int program, ProgressWindow &progress)
 bool rereadname(DeviceData &device, int program, ProgressWindow &progress, int value)
 {
     device.loadname = 0;
-    return cycles(
-        device, 150, 2000, kCycleLimit, [&] { sendreadname(device, program); },
-        [&] { return device.loadname != 0; }, [&] { progress.setvalue(value); });
+    RequestCycle name(device, {CMD_READNAME, program}, kNameTiming);
+    name.setaftercycle([&](int) { progress.setvalue(value); });
+    return name.run([&] { sendreadname(device, program); });
 }
 
 int sendlogo(DeviceData &device)

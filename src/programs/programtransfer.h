@@ -6,8 +6,9 @@
 // to 3 s after a 100 ms pause, blocks 1..25 up to 2 s after 150 ms, every
 // block asked 11 times at most; a block reply counts only when it names the
 // program asked. Writes send the staging image block by block, each block up
-// to 11 times (150 ms pause, 2 s time-out), and a block counts as written
-// only when a reply names that block. Block 25 is the exception the
+// to 11 times (150 ms pause, 2 s time-out, device/requestcycle.h), and a
+// block counts as written only when a reply of that processor names this
+// program and this block. Block 25 is the exception the
 // processors rely on: when its one write cycle times out it counts as
 // written, as its reply would, and is not sent again.
 //

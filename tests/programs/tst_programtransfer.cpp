@@ -260,28 +260,32 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QList<int>>("blocks");
         QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("namerequests");
         QList<int> all = allblocks();
         // The reply to block 25 never comes: one time-out and it counts.
         QTest::newRow("block 25 unanswered")
-            << QStringList{"--drop-reply", "write:4/25"} << all << true;
+            << QStringList{"--drop-reply", "write:4/25"} << all << true << 1;
+        // The first name reply names program 5: the name is asked again.
+        QTest::newRow("name reply names another program")
+            << QStringList{"--wrong-reply", "name:4,5,1"} << all << true << 2;
         // The first reply to block 3 names block 5: block 3 is sent again,
         // and block 5 is still sent in its turn.
         QList<int> again = all;
         again.insert(4, 3);
         QTest::newRow("reply names another block")
-            << QStringList{"--wrong-reply", "write:4/3,4/5,1"} << again << true;
+            << QStringList{"--wrong-reply", "write:4/3,4/5,1"} << again << true << 1;
         // The first reply to block 7 names program 5: not an answer either.
         QList<int> again7 = all;
         again7.insert(8, 7);
         QTest::newRow("reply names another program")
-            << QStringList{"--wrong-reply", "write:4/7,5/7,1"} << again7 << true;
+            << QStringList{"--wrong-reply", "write:4/7,5/7,1"} << again7 << true << 1;
         // Block 24 is never answered: 11 sends, then the write has failed
         // and block 25 is not sent.
         QList<int> stuck = all.mid(0, 24);
         for (int i = 0; i < 11; ++i)
             stuck << 24;
         QTest::newRow("block 24 unanswered")
-            << QStringList{"--drop-reply", "write:4/24"} << stuck << false;
+            << QStringList{"--drop-reply", "write:4/24"} << stuck << false << 0;
     }
 
     // Load from PC into user program 4, block by block.
@@ -290,6 +294,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QList<int>, blocks);
         QFETCH(bool, written);
+        QFETCH(int, namerequests);
         QVERIFY(startline(options));
         const QByteArray image = handmadeprogram(9);
         const QString file = path("one.KPA");
@@ -310,7 +315,8 @@ private slots:
         QCOMPARE(hex(working), hex(image));
         if (written) {
             QCOMPARE(boxes(), QStringList());
-            QCOMPARE(int(ofprogram(topc(kReadName), 4).size()), 1);
+            QCOMPARE(int(topc(kReadName).size()), namerequests);
+            QCOMPARE(int(ofprogram(topc(kReadName), 4).size()), namerequests);
             QCOMPARE(cell(3, 2), QStringLiteral("have"));
             QCOMPARE(cell(3, 3).trimmed(), QStringLiteral("P 09"));
         } else {
