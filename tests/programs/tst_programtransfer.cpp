@@ -330,6 +330,25 @@ private slots:
         allclosed();
     }
 
+    // The program is written but its name never comes back: after 11 asks
+    // the list counts as not read, and the user is told.
+    void nameNotAnswered()
+    {
+        QVERIFY(startline({"--drop-reply", "name:4"}));
+        device->programlistvalid = 1;
+        const QString file = path("one.KPA");
+        writefile(file, handmadeprogram(2));
+        selectprogram(4);
+        dialogs->openAnswers.enqueue(file);
+        click("btnloadFromPc");
+        QCOMPARE(blocksof(topc(kWriteBlock)), allblocks());
+        QCOMPARE(int(ofprogram(topc(kReadName), 4).size()), 11);
+        QCOMPARE(boxes(), QStringList({box(Kind::Critical, QStringLiteral("Refresh Program Failed"),
+                                           QStringLiteral("Please Try Again"))}));
+        QCOMPARE(device->programlistvalid, 0);
+        allclosed();
+    }
+
     // Save to PC of a preset: the file is the program as the processor sent
     // it; a first block reply that names another program does not count.
     void saveOneProgram()
