@@ -141,9 +141,4 @@ private slots:
     void on_pushButton_51_clicked();
     // Mody: the logo bitmap sent to the processor.
     void on_pushButton_61_clicked();
-
-private:
-    // The program a file operation works on: 1..30 from the user table on
-    // the first tab, else 31..40 from the preset table.
-    int fileprogram() const;
 };

@@ -24,8 +24,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTableWidget>
 
 #include <algorithm>
 
@@ -33,8 +31,6 @@ using programtransfer::ProgressWindow;
 
 namespace
 {
-
-constexpr int kFirstPreset = 31;
 
 // One entry whose patterns are separated by blanks, so that every listed
 // kind shows (extensions match in either case).
@@ -88,13 +84,6 @@ bool writeandcommit(programfile::Writer &file, const QByteArray &bytes, QString 
 
 } // namespace
 
-int FormSetView::fileprogram() const
-{
-    if (ui->tabWidget->currentIndex() == 0)
-        return std::max(0, ui->progwidget->currentRow()) + programtransfer::kFirstUserProgram;
-    return std::max(0, ui->effectwidget->currentRow()) + kFirstPreset;
-}
-
 void FormSetView::on_btnloadcurdata_3_clicked()
 {
     AppState *state = appstate();
@@ -102,7 +91,7 @@ void FormSetView::on_btnloadcurdata_3_clicked()
         return;
     const BusyScope operation;
     DeviceData &device = *state->curdevice;
-    const int program = fileprogram();
+    const int program = selectedprogram();
     if (device.nametable[size_t(program - 1)].exists == 0) {
         userdialogs().critical(this, QStringLiteral("Can't Load Program"),
                                QStringLiteral("This Program Is Not Exist"));
@@ -142,7 +131,7 @@ void FormSetView::on_btnloadFromPc_clicked()
     const BusyScope operation;
     DeviceData &device = *state->curdevice;
     // A preset cannot be written: refused before any file is read.
-    const int program = fileprogram();
+    const int program = selectedprogram();
     if (program > programtransfer::kLastUserProgram) {
         userdialogs().critical(this, QStringLiteral("Preset Program Cannot Reset "),
                                QStringLiteral("Preset Program Cannot Reset \nPlease Select Again"));
