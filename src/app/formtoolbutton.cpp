@@ -1,5 +1,7 @@
 #include "app/formtoolbutton.h"
 
+#include "app/busycursor.h"
+
 #include "app/programfile.h"
 #include "app/userdialogs.h"
 #include "device/appstate.h"
@@ -24,14 +26,6 @@ bool anydevicebutton()
 {
     return appstate()->btnused[0] != 0;
 }
-
-// Busy cursor for the length of one file operation.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace
 

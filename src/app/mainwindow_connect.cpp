@@ -9,6 +9,8 @@
 
 #include "app/formchtool.h"
 #include "app/mainwindow.h"
+
+#include "app/busycursor.h"
 #include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
@@ -32,25 +34,6 @@ namespace
 constexpr int kReplyPolls = 11; // polls of 100 ms for a connect or disconnect reply
 constexpr int kReplyPollMs = 100;
 constexpr int kSearchBudget = 30; // passes after the first
-
-// Shows the busy cursor for its lifetime.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { restore(); }
-    void restore()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-
-private:
-    bool m_on = true;
-};
 
 } // namespace
 

@@ -27,8 +27,6 @@
 
 #include <algorithm>
 
-using programtransfer::ProgressWindow;
-
 namespace
 {
 
@@ -161,7 +159,8 @@ void FormSetView::on_btnloadFromPc_clicked()
     device.stageworking();
 
     waitms(50);
-    ProgressWindow progress(QStringLiteral("Write data..."), QStringLiteral("Write data..."), 1);
+    OperationProgress progress(nullptr, QStringLiteral("Write data..."),
+                               QStringLiteral("Write data..."), 1);
     const bool written = programtransfer::writestaged(device, program, progress);
     for (int value : {80, 85, -1, 92, 90}) {
         waitms(100);
@@ -268,8 +267,8 @@ void FormSetView::on_btnloadcurdata_5_clicked()
 
     for (int p = programtransfer::kFirstUserProgram; p <= programtransfer::kLastUserProgram; ++p) {
         device.stageprogram(p);
-        ProgressWindow progress(QStringLiteral("Write data..."),
-                                QString::number(p) + QStringLiteral(" ::Write data..."), 1);
+        OperationProgress progress(nullptr, QStringLiteral("Write data..."),
+                                   QString::number(p) + QStringLiteral(" ::Write data..."), 1);
         const bool written = programtransfer::writestaged(device, p, progress);
         for (int value : {80, 83, -1, 85, 90}) {
             waitms(100);
@@ -349,7 +348,7 @@ void FormSetView::on_pushButton_61_clicked()
     }
     int acks = 0;
     {
-        const programtransfer::WaitCursor cursor;
+        const BusyCursor cursor;
         acks = programtransfer::sendlogo(device);
     }
     if (operationaborted())

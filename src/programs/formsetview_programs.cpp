@@ -14,6 +14,7 @@
 // window closes meanwhile the operation stops and reports nothing.
 
 #include "programs/formsetview.h"
+#include "programs/operationprogress.h"
 
 #include "app/userdialogs.h"
 #include "device/appstate.h"
@@ -58,69 +59,6 @@ DeviceData *current()
     AppState *state = appstate();
     return state ? state->curdevice : nullptr;
 }
-
-// The application-wide busy cursor for the holder's lifetime.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { restore(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-    void restore()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
-
-// The progress of one operation, opened through the dialog seam with the
-// operation's text as title and label, and the busy cursor when asked.
-// close() (or going out of scope) sets 100, which hides it, and restores the
-// cursor.
-class OperationProgress
-{
-public:
-    OperationProgress(QWidget *parent, const QString &text, int first, bool cursor)
-    {
-        ProgressOptions o;
-        o.title = text;
-        o.label = text;
-        o.value = first;
-        o.cancelButton = false;
-        o.flags = Qt::ToolTip;
-        o.modality = Qt::ApplicationModal;
-        m_progress = userdialogs().progress(parent, o);
-        if (cursor)
-            m_cursor = std::make_unique<BusyCursor>();
-    }
-    ~OperationProgress() { close(); }
-    OperationProgress(const OperationProgress &) = delete;
-    OperationProgress &operator=(const OperationProgress &) = delete;
-
-    void setvalue(int value)
-    {
-        if (!m_progress)
-            return;
-        m_progress->setValue(value);
-        // At its maximum the display resets and hides: it is done.
-        if (value >= 100)
-            m_progress.reset();
-    }
-    void close()
-    {
-        setvalue(100);
-        m_cursor.reset();
-    }
-
-private:
-    std::unique_ptr<UserProgress> m_progress;
-    std::unique_ptr<BusyCursor> m_cursor;
-};
 
 // Program p exists when its name-table entry's exists flag is set.
 bool programexists(const DeviceData &device, int program)

@@ -44,7 +44,7 @@ bool stopped(const DeviceData &device)
 
 // The waits and progress steps between the reads of one program and its
 // copy (value after each 100 ms wait; -1 waits without a step).
-void pauses(ProgressWindow &progress, std::initializer_list<int> values)
+void pauses(OperationProgress &progress, std::initializer_list<int> values)
 {
     for (int value : values) {
         if (operationaborted())
@@ -58,7 +58,7 @@ void pauses(ProgressWindow &progress, std::initializer_list<int> values)
 // Reads `program` into the receive buffer with the progress steps that both
 // readers share: 5 x requests after block 0, then 100 ms and 50, then
 // 50 + block after each further block.
-bool readblocks(DeviceData &device, int program, ProgressWindow &progress)
+bool readblocks(DeviceData &device, int program, OperationProgress &progress)
 {
     ProgramReadBack read(device, program, filereadtiming());
     read.setprogress([&](int block) {
@@ -75,53 +75,10 @@ bool readblocks(DeviceData &device, int program, ProgressWindow &progress)
 
 } // namespace
 
-WaitCursor::WaitCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-WaitCursor::~WaitCursor()
-{
-    QApplication::restoreOverrideCursor();
-}
-
-ProgressWindow::ProgressWindow(const QString &title, const QString &label, int value)
-{
-    ProgressOptions options;
-    options.title = title;
-    options.label = label;
-    options.value = value;
-    options.cancelButton = false;
-    options.flags = Qt::ToolTip;
-    options.modality = Qt::ApplicationModal;
-    m_progress = userdialogs().progress(nullptr, options);
-    m_cursor = std::make_unique<WaitCursor>();
-}
-
-ProgressWindow::~ProgressWindow()
-{
-    close();
-}
-
-void ProgressWindow::setvalue(int value)
-{
-    if (m_progress)
-        m_progress->setValue(value);
-}
-
-void ProgressWindow::close()
-{
-    if (m_progress) {
-        m_progress->setValue(100);
-        m_progress.reset();
-    }
-    m_cursor.reset();
-}
-
 bool readtoworking(DeviceData &device, int program)
 {
-    ProgressWindow progress(QStringLiteral("Load Device Program data..."),
-                            QStringLiteral("Load Device Program data..."), 0);
+    OperationProgress progress(nullptr, QStringLiteral("Load Device Program data..."),
+                               QStringLiteral("Load Device Program data..."), 0);
     if (!readblocks(device, program, progress))
         return false;
     pauses(progress, {80, -1});
@@ -134,8 +91,8 @@ bool readtoslot(DeviceData &device, int program)
 {
     if (program < kFirstUserProgram || program > kLastUserProgram)
         return false;
-    ProgressWindow progress(QStringLiteral("Load All Program data..."),
-                            QString::number(program) + QStringLiteral(" ::Load data..."), 0);
+    OperationProgress progress(nullptr, QStringLiteral("Load All Program data..."),
+                               QString::number(program) + QStringLiteral(" ::Load data..."), 0);
     if (!readblocks(device, program, progress))
         return false;
     pauses(progress, {77, 78, 79, 80, -1});
@@ -144,7 +101,7 @@ bool readtoslot(DeviceData &device, int program)
     return true;
 }
 
-bool writestaged(DeviceData &device, int program, ProgressWindow &progress)
+bool writestaged(DeviceData &device, int program, OperationProgress &progress)
 {
     if (program < kFirstUserProgram || program > kLastUserProgram)
         return false;
@@ -180,7 +137,7 @@ bool writestaged(DeviceData &device, int program, ProgressWindow &progress)
                        [](std::uint8_t f) { return f != 0; });
 }
 
-bool rereadname(DeviceData &device, int program, ProgressWindow &progress, int value)
+bool rereadname(DeviceData &device, int program, OperationProgress &progress, int value)
 {
     device.loadname = 0;
     RequestCycle name(device, {CMD_READNAME, program}, kNameTiming);

@@ -17,7 +17,7 @@
 // the operation is aborted (the main window closes) or the device goes
 // offline. None shows a message: the callers report the outcome.
 
-#include "app/userdialogs.h"
+#include "programs/operationprogress.h"
 
 #include <QString>
 
@@ -30,36 +30,6 @@ namespace programtransfer
 
 constexpr int kFirstUserProgram = 1;
 constexpr int kLastUserProgram = 30;
-
-// The busy cursor of the whole application while it lives.
-class WaitCursor
-{
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-// The view's progress window for one operation: title, label and first
-// value, tool-tip window without a cancel button, modal; the busy cursor
-// with it. Closing (or going) sets the value to 100, which hides it, and
-// restores the cursor.
-class ProgressWindow
-{
-public:
-    ProgressWindow(const QString &title, const QString &label, int value);
-    ~ProgressWindow();
-    ProgressWindow(const ProgressWindow &) = delete;
-    ProgressWindow &operator=(const ProgressWindow &) = delete;
-
-    void setvalue(int value);
-    void close();
-
-private:
-    std::unique_ptr<UserProgress> m_progress;
-    std::unique_ptr<WaitCursor> m_cursor;
-};
 
 // Reads program 0..40 (0: the running settings) into the working image,
 // with its own progress window "Load Device Program data...". The image is
@@ -74,12 +44,12 @@ bool readtoslot(DeviceData &device, int program);
 // Writes the staging image into user program 1..30, blocks 0..25 in order;
 // the progress value is 3 x block after each cycle. True when every block
 // counts as written (the block-written flags of the device are all set).
-bool writestaged(DeviceData &device, int program, ProgressWindow &progress);
+bool writestaged(DeviceData &device, int program, OperationProgress &progress);
 
 // Asks for the name of program 1..40 again until a reply names it, 11 times
 // at most (150 ms pause, 2 s time-out); `value` is shown after each cycle.
 // The main window stores the name in the name table.
-bool rereadname(DeviceData &device, int program, ProgressWindow &progress, int value);
+bool rereadname(DeviceData &device, int program, OperationProgress &progress, int value);
 
 // Sends the logo bitmap of the application state to the device: copied into
 // the send copy, then slices 0..10, 150 ms apart, and 150 ms more for the

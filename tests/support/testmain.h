@@ -23,6 +23,13 @@ void failOnWarnings();
 int strayWarnings();
 // Folder in the build tree for files that people look at (screenshots).
 QString outputDir();
+// The arguments for QTest::qExec. A long test program can be run as several
+// CTest tests side by side: with MAVREL_TEST_SHARD=i/n in the environment
+// and no test function named on the command line, it runs only its test
+// functions number i, i + n, i + 2n, ... (in declaration order, counted from
+// 0), so the n shards together run every function once. *none is set when
+// the shard has no function to run.
+QStringList testArguments(const QObject &test, int argc, char **argv, bool *none);
 
 // Object name of member `channel` (0-based) of a form's widget family: the
 // first member has the bare name, the others "_2", "_3", ...
@@ -52,7 +59,10 @@ template <typename T> T *requirechild(const QObject *parent, const char *name)
         {                                                                                          \
             TestObject tc;                                                                         \
             QTEST_SET_MAIN_SOURCE_PATH                                                             \
-            rc = QTest::qExec(&tc, argc, argv);                                                    \
+            bool none = false;                                                                     \
+            const QStringList args = mavreltest::testArguments(tc, argc, argv, &none);             \
+            if (!none)                                                                             \
+                rc = QTest::qExec(&tc, args);                                                      \
         }                                                                                          \
         if (rc == 0 && mavreltest::strayWarnings() > 0)                                            \
             rc = 1;                                                                                \

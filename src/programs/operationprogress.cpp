@@ -1,0 +1,32 @@
+#include "programs/operationprogress.h"
+
+OperationProgress::OperationProgress(QWidget *parent, const QString &title, const QString &label,
+                                     int first, bool cursor)
+{
+    ProgressOptions o;
+    o.title = title;
+    o.label = label;
+    o.value = first;
+    o.cancelButton = false;
+    o.flags = Qt::ToolTip;
+    o.modality = Qt::ApplicationModal;
+    m_progress = userdialogs().progress(parent, o);
+    if (cursor)
+        m_cursor = std::make_unique<BusyCursor>();
+}
+
+void OperationProgress::setvalue(int value)
+{
+    if (!m_progress)
+        return;
+    m_progress->setValue(value);
+    // At its maximum the display resets and hides: it is done.
+    if (value >= 100)
+        m_progress.reset();
+}
+
+void OperationProgress::close()
+{
+    setvalue(100);
+    m_cursor.reset();
+}
