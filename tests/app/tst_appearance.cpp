@@ -16,6 +16,7 @@
 #include "programs/formsetview.h"
 #include "serial/dialogcom.h"
 #include "views/gaindelay/formgain.h"
+#include "views/peq/formeq.h"
 
 #include <QAction>
 #include <QDir>
@@ -227,6 +228,16 @@ private slots:
                        return t->child<QWidget>(t->window().formsetview(), name);
                    })
                 << QString::fromLatin1(row[1]);
+        }
+        // The PEQ page's crossover headings.
+        const char *peqpage[][2] = {{"labelhp", "HIGH PASS"},
+                                    {"labellp", "LOW PASS"},
+                                    {"labeltype", "TYPE"},
+                                    {"labelfreq", "FREQUENCY"}};
+        for (const auto &row : peqpage) {
+            QTest::addRow("PEQ page %s", row[1]) << Find([name = row[0]](TestAppearance *t) {
+                return t->child<QWidget>(t->window().formeq(), name);
+            }) << QString::fromLatin1(row[1]);
         }
         QTest::newRow("com port") << com("label") << "Port:";
         QTest::newRow("com baud rate") << com("label_2") << "BaudRate:";

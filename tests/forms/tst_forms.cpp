@@ -3468,14 +3468,20 @@ private slots:
             QCOMPARE(list->font().family(), QApplication::font().family());
             QCOMPARE(list->layoutDirection(), Qt::LeftToRight);
         }
-        const QList<QPair<QString, QString>> heads{{"labelhp", "HIGH PASS"},
-                                                   {"labellp", "LOW PASS"},
-                                                   {"labeltype", "TYPE"},
-                                                   {"labelfreq", "FREQUENCY"}};
-        for (const auto &[name, text] : heads) {
-            auto *label = qobject_cast<QLabel *>(w(name));
-            QCOMPARE(label->text(), text);
-            QCOMPARE(label->font().pointSize(), 11);
+        // 11 pt, but smaller where Liberation Sans (standing in for Arial)
+        // would clip the heading in its label.
+        const struct {
+            const char *name;
+            const char *text;
+            int points;
+        } heads[]{{"labelhp", "HIGH PASS", 10},
+                  {"labellp", "LOW PASS", 10},
+                  {"labeltype", "TYPE", 11},
+                  {"labelfreq", "FREQUENCY", 9}};
+        for (const auto &head : heads) {
+            auto *label = qobject_cast<QLabel *>(w(QString::fromLatin1(head.name)));
+            QCOMPARE(label->text(), QString::fromLatin1(head.text));
+            QCOMPARE(label->font().pointSize(), head.points);
             const QPalette pal = label->palette();
             for (QPalette::ColorRole role :
                  {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
