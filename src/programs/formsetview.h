@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -141,4 +142,12 @@ private slots:
     void on_pushButton_51_clicked();
     // Mody: the logo bitmap sent to the processor.
     void on_pushButton_61_clicked();
+
+private:
+    // Writes the staged image into `program` under a progress window
+    // labelled `label`, pauses 100 ms before each value of `after` (-1: a
+    // pause without a value), then re-reads the program's name. A failure
+    // gets its box; false when the operation cannot go on.
+    bool writestagedprogram(DeviceData &device, int program, const QString &label,
+                            std::initializer_list<int> after);
 };

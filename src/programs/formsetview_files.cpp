@@ -159,29 +159,36 @@ void FormSetView::on_btnloadFromPc_clicked()
     device.stageworking();
 
     waitms(50);
-    OperationProgress progress(nullptr, QStringLiteral("Write data..."),
-                               QStringLiteral("Write data..."), 1);
+    if (!writestagedprogram(device, program, QStringLiteral("Write data..."), {80, 85, -1, 92, 90}))
+        return;
+    refreshsaveedprogram(program - 1);
+    refreshprogram();
+}
+
+bool FormSetView::writestagedprogram(DeviceData &device, int program, const QString &label,
+                                     std::initializer_list<int> after)
+{
+    OperationProgress progress(nullptr, QStringLiteral("Write data..."), label, 1);
     const bool written = programtransfer::writestaged(device, program, progress);
-    for (int value : {80, 85, -1, 92, 90}) {
+    for (int value : after) {
         waitms(100);
         if (value >= 0)
             progress.setvalue(value);
     }
     if (operationaborted())
-        return;
+        return false;
     if (!written) {
         progress.close();
         downloadfailed(this);
-        return;
+        return false;
     }
     if (!programtransfer::rereadname(device, program, progress, 95)) {
         progress.close();
         if (!operationaborted())
             namefailed(this, device);
-        return;
+        return false;
     }
-    refreshsaveedprogram(program - 1);
-    refreshprogram();
+    return true;
 }
 
 void FormSetView::on_btnloadcurdata_4_clicked()
@@ -267,27 +274,9 @@ void FormSetView::on_btnloadcurdata_5_clicked()
 
     for (int p = programtransfer::kFirstUserProgram; p <= programtransfer::kLastUserProgram; ++p) {
         device.stageprogram(p);
-        OperationProgress progress(nullptr, QStringLiteral("Write data..."),
-                                   QString::number(p) + QStringLiteral(" ::Write data..."), 1);
-        const bool written = programtransfer::writestaged(device, p, progress);
-        for (int value : {80, 83, -1, 85, 90}) {
-            waitms(100);
-            if (value >= 0)
-                progress.setvalue(value);
-        }
-        if (operationaborted())
+        if (!writestagedprogram(device, p, QString::number(p) + QStringLiteral(" ::Write data..."),
+                                {80, 83, -1, 85, 90}))
             return;
-        if (!written) {
-            progress.close();
-            downloadfailed(this);
-            return;
-        }
-        if (!programtransfer::rereadname(device, p, progress, 95)) {
-            progress.close();
-            if (!operationaborted())
-                namefailed(this, device);
-            return;
-        }
         waitms(100);
         refreshsaveedprogram(p - 1);
         refreshprogram();
