@@ -70,12 +70,15 @@ private slots:
         QVERIFY(startline({"--device", "MAVREL:1"}));
         int probesatclose = -1;
         QElapsedTimer sinceclose;
+        QElapsedTimer sincestart;
+        qint64 beforeclose = -1;
         // The search runs inside the application's event loop, as in the
         // program; a second into it the user closes the window, which is the
         // last one, so the application quits.
         QTimer::singleShot(0, fx->window.get(), [this] { fx->trigger("actionFind_Online"); });
         QTimer::singleShot(1000, fx->window.get(), [&] {
             probesatclose = int(fx->framesof(kFind).size());
+            beforeclose = sincestart.elapsed();
             sinceclose.start();
             fx->window->close();
         });
@@ -84,13 +87,16 @@ private slots:
         safety.setSingleShot(true);
         connect(&safety, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
         safety.start(20000);
+        sincestart.start();
         const int rc = QApplication::exec();
         const qint64 ended = sinceclose.elapsed();
         safety.stop();
         QCOMPARE(rc, 0);
 
         QVERIFY(probesatclose > 0 && probesatclose < 96);
-        QVERIFY2(ended < 1000, qPrintable(QString::number(ended)));
+        // Closing ends the search sooner than the search ran before it.
+        QVERIFY2(ended < beforeclose,
+                 qPrintable(QStringLiteral("%1 %2").arg(ended).arg(beforeclose)));
         // Nothing was probed after the close, no port is open, no box.
         QCOMPARE(int(fx->framesof(kFind).size()), probesatclose);
         QTest::qWait(200);
@@ -106,14 +112,19 @@ private slots:
         DeviceData *d = openandaddmavrel();
         QVERIFY(d);
         int requestsatclose = -1;
+        QElapsedTimer clock;
+        qint64 closeat = -1;
         QTimer::singleShot(300, fx->window.get(), [&] {
             requestsatclose = int(fx->framesof(kReadBlock).size());
+            closeat = clock.elapsed();
             fx->window->close();
         });
-        QElapsedTimer clock;
         clock.start();
         fx->window->connectdevice();
-        QVERIFY(clock.elapsed() < 1000);
+        // The read ends after the close sooner than it ran before it, twice over.
+        QVERIFY(closeat > 0);
+        QVERIFY2((clock.elapsed() - closeat) < 2 * closeat,
+                 qPrintable(QStringLiteral("%1 %2").arg(clock.elapsed()).arg(closeat)));
 
         QVERIFY(requestsatclose > 0 && requestsatclose < kBlockCount);
         QCOMPARE(int(fx->framesof(kReadBlock).size()), requestsatclose);

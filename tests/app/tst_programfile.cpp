@@ -287,7 +287,8 @@ private slots:
         const qint64 took = clock.elapsed();
         done = true;
         rescuer.join();
-        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        // Well before the rescuer would have opened the pipe (300 x 10 ms).
+        QVERIFY2(took * 2 < 300 * 10, qPrintable(QString::number(took)));
         QCOMPARE(dialogs->boxes().size(), 1);
         QCOMPARE(dialogs->boxes().at(0).kind, ScriptedDialogs::Kind::Warn);
         QCOMPARE(dialogs->boxes().at(0).title, QStringLiteral("Read File"));

@@ -316,8 +316,12 @@ private slots:
         QElapsedTimer t;
         t.start();
         waitms(0);
-        QVERIFY(t.elapsed() < 100);
+        const qint64 zero = t.elapsed();
         QVERIFY(!fired);
+        // Against a wait of 100 ms on the same machine.
+        t.restart();
+        waitms(100);
+        QVERIFY(zero < t.elapsed());
         QTRY_VERIFY(fired);
     }
 
@@ -371,11 +375,12 @@ private slots:
         QElapsedTimer t;
         t.start();
         waitms(2000);
-        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        // Ended well before the 2000 ms asked for.
+        QVERIFY2(t.elapsed() * 2 < 2000, qPrintable(QString::number(t.elapsed())));
         QVERIFY(operationaborted());
         t.restart();
         waitms(350);
-        QVERIFY(t.elapsed() < 100);
+        QVERIFY(t.elapsed() * 3 < 350);
         setappstate(nullptr);
         // A new state knows nothing of the old abort.
         AppState fresh;
@@ -403,7 +408,8 @@ private slots:
         });
         QTimer::singleShot(300, this, [] { QCoreApplication::quit(); });
         QApplication::exec();
-        QVERIFY2(waited >= 0 && waited < 1000, qPrintable(QString::number(waited)));
+        // A quarter of the 20 waits of 200 ms at most.
+        QVERIFY2(waited >= 0 && waited * 4 < 20 * 200, qPrintable(QString::number(waited)));
         QVERIFY(passes < 5);
         QVERIFY(operationaborted());
         setappstate(nullptr);

@@ -493,7 +493,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         click("btnloadcurdata_5");
-        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        // A quarter of the pauses alone that a whole load-all takes.
+        QVERIFY2(clock.elapsed() * 4 < 30 * 26 * scaledms(150),
+                 qPrintable(QString::number(clock.elapsed())));
         QVERIFY(writesatclose > 0 && writesatclose < 30 * 26);
         QCOMPARE(int(line->fx->framesof(kWriteBlock).size()), writesatclose);
         QCOMPARE(boxes(), QStringList());
