@@ -1,11 +1,11 @@
 #include "app/formtoolbutton.h"
 
-#include "app/busycursor.h"
+#include "dialogs/busycursor.h"
 
-#include "app/programfile.h"
-#include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/programfile.h"
+#include "dialogs/userdialogs.h"
 #include "programs/dialogcopy.h"
 #include "programs/dialogdevicelock.h"
 #include "programs/dialoglink.h"

@@ -2,11 +2,11 @@
 
 #include "app/formchtool.h"
 #include "app/formtoolbutton.h"
-#include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/models.h"
 #include "device/serializers.h"
+#include "dialogs/userdialogs.h"
 #include "overview/formmainview.h"
 #include "programs/formsetview.h"
 #include "protocol/comctrl.h"

@@ -10,15 +10,15 @@
 #include "app/formchtool.h"
 #include "app/mainwindow.h"
 
-#include "app/busycursor.h"
-#include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/programreadback.h"
 #include "device/serializers.h"
+#include "dialogs/busycursor.h"
+#include "dialogs/userdialogs.h"
 #include "protocol/comctrl.h"
+#include "protocol/comctrlports.h"
 #include "protocol/hextext.h"
-#include "serial/comctrlports.h"
 #include "serial/dialogcom.h"
 #include "serial/myserialport.h"
 

@@ -1,9 +1,9 @@
 #include "programs/dialogdevicelock.h"
 
-#include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/serializers.h"
+#include "dialogs/userdialogs.h"
 #include "programs/dialogrequests.h"
 #include "protocol/commands.h"
 

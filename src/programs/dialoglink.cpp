@@ -1,10 +1,10 @@
 #include "programs/dialoglink.h"
 
-#include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/models.h"
 #include "device/serializers.h"
+#include "dialogs/userdialogs.h"
 #include "programs/dialogrequests.h"
 #include "protocol/commands.h"
 

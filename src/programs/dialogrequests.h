@@ -17,7 +17,7 @@
 // password never goes anywhere but into the frame: every copy of it that
 // these routines make is overwritten once it has been sent.
 
-#include "app/userdialogs.h"
+#include "dialogs/userdialogs.h"
 
 #include <QList>
 #include <QString>

@@ -9,10 +9,10 @@
 // transfer: it stops at once and reports nothing more.
 #include "programs/formsetview.h"
 
-#include "app/programfile.h"
-#include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/programfile.h"
+#include "dialogs/userdialogs.h"
 #include "programs/logobitmap.h"
 #include "programs/programtransfer.h"
 

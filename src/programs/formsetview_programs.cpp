@@ -13,15 +13,15 @@
 // closes, and the busy cursor is restored, on every way out; when the main
 // window closes meanwhile the operation stops and reports nothing.
 
+#include "dialogs/operationprogress.h"
 #include "programs/formsetview.h"
-#include "programs/operationprogress.h"
 
-#include "app/userdialogs.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/programreadback.h"
 #include "device/requestcycle.h"
 #include "device/serializers.h"
+#include "dialogs/userdialogs.h"
 #include "programs/dialoginputstr.h"
 #include "protocol/commands.h"
 #include "protocol/hextext.h"

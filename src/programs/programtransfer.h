@@ -17,7 +17,7 @@
 // the operation is aborted (the main window closes) or the device goes
 // offline. None shows a message: the callers report the outcome.
 
-#include "programs/operationprogress.h"
+#include "dialogs/operationprogress.h"
 
 #include <QString>
 

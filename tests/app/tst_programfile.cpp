@@ -6,9 +6,9 @@
 #include "testmain.h"
 
 #include "app/formtoolbutton.h"
-#include "app/programfile.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/programfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

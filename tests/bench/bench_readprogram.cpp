@@ -8,7 +8,7 @@
 #include "device/devicedata.h"
 #include "device/programreadback.h"
 #include "protocol/comctrl.h"
-#include "serial/comctrlports.h"
+#include "protocol/comctrlports.h"
 #include "serial/comports.h"
 #include "serial/myserialport.h"
 

@@ -7,9 +7,9 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 
-#include "app/programfile.h"
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/programfile.h"
 #include "programs/formsetview.h"
 #include "programs/logobitmap.h"
 

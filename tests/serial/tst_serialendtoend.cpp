@@ -8,7 +8,7 @@
 #include "device/programreadback.h"
 #include "device/serializers.h"
 #include "protocol/comctrl.h"
-#include "serial/comctrlports.h"
+#include "protocol/comctrlports.h"
 #include "serial/comports.h"
 #include "serial/dialogcom.h"
 #include "serial/myserialport.h"

@@ -5,7 +5,7 @@
 // beforehand. Installed for its lifetime; the Qt implementation comes back
 // when it is destroyed.
 
-#include "app/userdialogs.h"
+#include "dialogs/userdialogs.h"
 
 #include <QList>
 #include <QQueue>

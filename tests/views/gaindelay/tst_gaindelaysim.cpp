@@ -3,7 +3,7 @@
 // reached the processor. Two channels changed within one batch window must
 // both arrive with their final values.
 
-#include "serial/comctrlports.h"
+#include "protocol/comctrlports.h"
 #include "serial/comports.h"
 #include "serial/myserialport.h"
 #include "views/gaindelay/formdelay.h"

@@ -7,7 +7,7 @@
 // AND 7f), 44 55 66.
 
 #include "device/models.h"
-#include "serial/comctrlports.h"
+#include "protocol/comctrlports.h"
 #include "serial/comports.h"
 #include "serial/myserialport.h"
 #include "views/limiter/compressorcur.h"

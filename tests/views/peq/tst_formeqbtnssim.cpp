@@ -5,7 +5,7 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
-#include "serial/comctrlports.h"
+#include "protocol/comctrlports.h"
 #include "serial/comports.h"
 #include "serial/myserialport.h"
 #include "views/peq/formeqbtns.h"

@@ -1,4 +1,4 @@
-#include "programs/operationprogress.h"
+#include "dialogs/operationprogress.h"
 
 OperationProgress::OperationProgress(QWidget *parent, const QString &title, const QString &label,
                                      int first, bool cursor)

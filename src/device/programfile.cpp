@@ -1,4 +1,4 @@
-#include "app/programfile.h"
+#include "device/programfile.h"
 
 #include <QDataStream>
 #include <QFileInfo>

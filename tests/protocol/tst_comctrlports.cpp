@@ -1,7 +1,7 @@
 // The protocol object's port operations on real pseudo-terminals.
 
 #include "protocol/comctrl.h"
-#include "serial/comctrlports.h"
+#include "protocol/comctrlports.h"
 #include "serial/comports.h"
 #include "serial/myserialport.h"
 

@@ -1,4 +1,4 @@
-#include "serial/comctrlports.h"
+#include "protocol/comctrlports.h"
 
 #include "protocol/comctrl.h"
 #include "serial/comports.h"

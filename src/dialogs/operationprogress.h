@@ -5,8 +5,8 @@
 // busy cursor with it when asked. close() (or going out of scope) sets 100,
 // which hides it, and restores the cursor.
 
-#include "app/busycursor.h"
-#include "app/userdialogs.h"
+#include "dialogs/busycursor.h"
+#include "dialogs/userdialogs.h"
 
 #include <QString>
 
