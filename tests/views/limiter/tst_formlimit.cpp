@@ -537,6 +537,42 @@ private slots:
         QCOMPARE(captions.count(), 0);
     }
 
+    // With the group's link flag clear a knee stays on its own channel,
+    // whatever the masks hold.
+    void kneeWithTheLinkFlagClearStaysOnItsChannel_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("partner");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("OUT1 with OUT2")
+            << 4 << 5 << 0x03 << frame("112233 18 01 30 06 10 03 28 02 0a 05 03 445566");
+        QTest::newRow("IN-A with IN-C")
+            << 0 << 2 << 0x05 << frame("112233 18 01 30 06 00 03 28 02 0a 05 73 445566");
+    }
+    void kneeWithTheLinkFlagClearStaysOnItsChannel()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, partner);
+        QFETCH(int, mask);
+        QFETCH(QByteArray, expected);
+        m_device->linkmask[size_t(channel)] = m_device->linkmask[size_t(partner)] =
+            std::uint8_t(mask);
+        layout(kModelMavrel);
+        m_fx->state.inputslinked = m_fx->state.outputslinked = false;
+        QSignalSpy captions(m_page.get(), &FormLimit::updatelimitvalues);
+
+        kneebox(channel)->setCurrentIndex(3);
+        QCOMPARE(m_device->limiters[size_t(channel)].mode, std::uint8_t(3));
+        QCOMPARE(m_device->limiters[size_t(partner)].mode, std::uint8_t(1));
+        QCOMPARE(kneebox(partner)->currentIndex(), 1);
+        QCOMPARE(m_page->current(), channel);
+        QCOMPARE(captions.count(), 1);
+        QCOMPARE(captions.first().at(0).toInt(), channel);
+        settle();
+        QCOMPARE(sent(), spaced({expected}));
+    }
+
     void linkedKneeCascadeEnds()
     {
         // IN-A, IN-B and IN-C linked; IN-B's knee byte 7 leaves its selector empty.
