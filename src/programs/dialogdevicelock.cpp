@@ -83,6 +83,10 @@ void DialogDeviceLock::on_pushButton_lock_2_clicked()
     QString typed = ui->Editname->text();
     if (passwordmissing(*this, typed))
         return;
+    if (passwordnotlatin1(*this, typed)) {
+        wipesecret(typed);
+        return;
+    }
     if (!userdialogs().ask(this, QStringLiteral("Lock"), QStringLiteral("Do you Set Lock?"))) {
         wipesecret(typed);
         return;

@@ -71,6 +71,10 @@ void DialogProjectLock::on_pushButton_lock_2_clicked()
     QString typed = ui->Editname->text();
     if (passwordmissing(*this, typed))
         return;
+    if (passwordnotlatin1(*this, typed)) {
+        wipesecret(typed);
+        return;
+    }
     if (!userdialogs().ask(this, QStringLiteral("Project Lock"),
                            QStringLiteral("Do you Set Project Lock?"))) {
         wipesecret(typed);

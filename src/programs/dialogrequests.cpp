@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kAckSends = 11;      // sends of a link or copy request at most
@@ -190,6 +192,17 @@ bool passwordmissing(QDialog &dialog, const QString &typed)
         return false;
     userdialogs().critical(&dialog, QStringLiteral("Password is empty"),
                            QStringLiteral("Please input password"));
+    return true;
+}
+
+bool passwordnotlatin1(QDialog &dialog, const QString &typed)
+{
+    const bool latin1 =
+        std::all_of(typed.cbegin(), typed.cend(), [](QChar ch) { return ch.unicode() <= 0xFF; });
+    if (latin1)
+        return false;
+    userdialogs().critical(&dialog, QStringLiteral("Password is invalid"),
+                           QStringLiteral("Please input a password of Latin-1 characters only"));
     return true;
 }
 

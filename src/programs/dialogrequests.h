@@ -97,6 +97,13 @@ QString lockpasswordhex(const QString &typed);
 // Shows "Please input password" titled "Password is empty" on `dialog` when
 // `typed` is empty; true then.
 bool passwordmissing(QDialog &dialog, const QString &typed);
+// A password being set must reach the processor as typed: a character that
+// Latin-1 cannot hold would go out as '?', and another password with '?' in
+// its place would then open the lock. Shows "Please input a password of
+// Latin-1 characters only" titled "Password is invalid" on `dialog` when
+// `typed` holds such a character; true then. (An unlock takes any text, so
+// that a lock set with such a password earlier still opens.)
+bool passwordnotlatin1(QDialog &dialog, const QString &typed);
 // Overwrites a text that held a password, then empties it.
 void wipesecret(QString &text);
 

@@ -40,8 +40,11 @@ std::vector<int> linkedmembers(const DeviceData &device, int channel)
     const int mask = device.linkmask[size_t(channel)];
     const int first = isinput(channel) ? 0 : kInputCount;
     const int last = isinput(channel) ? kInputCount : kChannelCount;
+    // A mask may name channels the model does not have (OUT7 and OUT8 on
+    // TOSKEN): they are no members, so nothing is stored into them, counted
+    // for them or made current.
     for (int other = first; other < last; ++other) {
-        if (other != channel && (mask & ownlinkbit(other)))
+        if (other != channel && (mask & ownlinkbit(other)) && haschannel(device.modelcode, other))
             members.push_back(other);
     }
     return members;

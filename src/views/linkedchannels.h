@@ -7,8 +7,8 @@
 // linked when its group's link flag is set (for the current device the flag
 // that startgui set in the AppState, for any other device its own masks) and
 // its link mask holds more than its own bit. A change of a linked channel is
-// stored into every channel of its mask; the processor gets the command of
-// the changed channel only (it applies its own links).
+// stored into every channel of its mask that the model has; the processor
+// gets the command of the changed channel only (it applies its own links).
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +17,9 @@ class DeviceData;
 
 // True when channel index 0..11 of `device` is linked.
 bool channellinked(const DeviceData &device, int channel);
-// The other channels of the channel's group whose bits its mask sets, in
-// increasing order (empty for an index outside 0..11).
+// The other channels of the channel's group whose bits its mask sets and
+// that the device's model has, in increasing order (empty for an index
+// outside 0..11).
 std::vector<int> linkedmembers(const DeviceData &device, int channel);
 // The channel, then, when it is linked, the other members of its group.
 std::vector<int> linkgroup(const DeviceData &device, int channel);

@@ -139,8 +139,17 @@ private slots:
             << 2 << " a b" << QByteArray::fromHex("09 83 2061206220202020");
         QTest::newRow("everything, blanks only")
             << 3 << "   " << QByteArray::fromHex("09 84 2020202020202020");
-        QTest::newRow("latin-1 and beyond") << 0 << QString::fromUtf8("\xc3\xa9\xe2\x82\xac")
-                                            << QByteArray::fromHex("09 81 e93f202020202020");
+        QTest::newRow("latin-1") << 0 << QString::fromUtf8("\xc3\xa9\xc3\xbf")
+                                 << QByteArray::fromHex("09 81 e9ff202020202020");
+        // An unlock takes what Latin-1 cannot hold as '?', so that a lock set
+        // so earlier still opens.
+        QTest::newRow("unlock, latin-1 and beyond")
+            << 9 << QString::fromUtf8("\xc3\xa9\xe2\x82\xac")
+            << QByteArray::fromHex("09 00 e93f202020202020");
+        QTest::newRow("unlock, beyond latin-1") << 9
+                                                << QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81"
+                                                                     "12")
+                                                << QByteArray::fromHex("09 00 3f3f313220202020");
         QTest::newRow("unlock") << 9 << "ab" << QByteArray::fromHex("09 00 6162202020202020");
     }
     void deviceLockFrame()
@@ -238,6 +247,51 @@ private slots:
         QVERIFY(dlg->isVisible()); // the dialog stays with its input
     }
 
+    // A password being set that holds a character Latin-1 cannot hold would
+    // reach the processor with '?' in its place, and another password would
+    // open the lock: it is refused before the confirmation, nothing is sent.
+    void settingPasswordBeyondLatin1IsRefused_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<QString>("password");
+        const QString chinese = QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81"); // 2 characters
+        QTest::newRow("device lock, two of four") << false << chinese + QStringLiteral("12");
+        QTest::newRow("device lock, euro sign") << false << QString::fromUtf8("ab\xe2\x82\xac");
+        QTest::newRow("device lock, outside the basic plane")
+            << false << QString::fromUtf8("a\xf0\x9f\x94\x92");
+        QTest::newRow("project lock, all") << true << chinese;
+        QTest::newRow("project lock, last of eight")
+            << true << QStringLiteral("abcdefg") + QChar(0x0100);
+    }
+    void settingPasswordBeyondLatin1IsRefused()
+    {
+        QFETCH(bool, project);
+        QFETCH(QString, password);
+        makeonline();
+        std::unique_ptr<QDialog> dlg;
+        if (project)
+            dlg = std::make_unique<DialogProjectLock>();
+        else
+            dlg = std::make_unique<DialogDeviceLock>();
+        dlg->show();
+        typepassword(*dlg, password);
+        dialogs->askAnswers.enqueue(true);
+        device->lockresult = 1;
+        click(*dlg, "pushButton_lock_2");
+
+        QVERIFY(fx->frames.isEmpty());
+        QCOMPARE(int(device->lockresult), 1); // no flag touched
+        const auto boxes = dialogs->boxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, Kind::Critical);
+        QCOMPARE(boxes.first().title, QStringLiteral("Password is invalid"));
+        QCOMPARE(boxes.first().text,
+                 QStringLiteral("Please input a password of Latin-1 characters only"));
+        QCOMPARE(boxes.first().parent, dlg.get());
+        QVERIFY(dlg->isVisible()); // the dialog stays with its input
+        QVERIFY(!fx->state.busy);
+    }
+
     // A processor that never answers: Lock waits 56 times 100 ms, UnLock 16
     // times, and meanwhile the operation holds the busy state and the
     // dialog's buttons are disabled.
@@ -326,6 +380,9 @@ private slots:
         QTest::newRow("unlock sends the count")
             << false << "secret12"
             << "300" << QByteArray::fromHex("0b 00 7365637265743132 2c01");
+        QTest::newRow("unlock, beyond latin-1")
+            << false << QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81") << "300"
+            << QByteArray::fromHex("0b 00 3f3f202020202020 2c01");
     }
     void projectLockFrame()
     {

@@ -208,6 +208,48 @@ private slots:
         }
     }
 
+    // A password with characters that Latin-1 cannot hold: setting it is
+    // refused and nothing reaches the processor; a processor locked earlier
+    // with it (holding the bytes it became then) opens when it is typed again.
+    void passwordBeyondLatin1()
+    {
+        QVERIFY(startline({"--device", "MAVREL:1"}));
+        DeviceData *d = connectmavrel();
+        QVERIFY(d);
+        const QString typed = QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81"
+                                                "12");
+        dialogs->askAnswers.enqueue(true);
+        dialogs->dialogScripts.enqueue([&typed](QDialog &dlg) {
+            dlg.show();
+            typeandpress(dlg, typed, "pushButton_lock_2", "rbcopya");
+            QVERIFY(dlg.isVisible());
+        });
+        windowchild<QPushButton>("btnLock")->click();
+        QCOMPARE(dialogs->boxes().size(), 1);
+        QCOMPARE(dialogs->boxes().first().kind, Kind::Critical);
+        QCOMPARE(dialogs->boxes().first().title, QStringLiteral("Password is invalid"));
+        QVERIFY(topc(kDeviceLock).isEmpty());
+        QCOMPARE(int(d->lockstate), 0);
+
+        // Locked earlier: "Change Only" with 3f 3f 31 32 and four blanks.
+        senddevicelock(*d, 0x81, QStringLiteral("3f3f313220202020"));
+        QTRY_COMPARE(fromsim(kDeviceLock).size(), 1);
+        sendconnect(*d);
+        QTRY_COMPARE(int(d->lockstate), 1);
+
+        dialogs->clear();
+        dialogs->dialogScripts.enqueue([&typed](QDialog &dlg) {
+            dlg.show();
+            typeandpress(dlg, typed, "pushButton_unlock");
+            QVERIFY(!dlg.isVisible());
+        });
+        windowchild<QPushButton>("btnLock")->click();
+        QCOMPARE(informs().size(), 1);
+        QCOMPARE(informs().first().title, QStringLiteral("Set Unlock Ok"));
+        QTRY_COMPARE(int(d->lockstate), 0);
+        QCOMPARE(topc(kDeviceLock).size(), 2);
+    }
+
     // "Change&View": the detail views do not open.
     void lockChangeAndViewKeepsDetailViewsClosed()
     {

@@ -47,6 +47,42 @@ private slots:
         QCOMPARE(channellinked(channel), linked);
     }
 
+    // A mask may name channels the model lacks; they are no members.
+    void absentChannelsAreNoMembers_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QList<int>>("group");
+        QTest::newRow("TOSKEN OUT1 with OUT7") << int(kModelTosken) << 4 << 0x41 << QList<int>{4};
+        QTest::newRow("TOSKEN OUT1 with OUT2, OUT7, OUT8")
+            << int(kModelTosken) << 4 << 0xc3 << QList<int>{4, 5};
+        QTest::newRow("TOSKEN OUT6 with OUT8") << int(kModelTosken) << 9 << 0xa0 << QList<int>{9};
+        QTest::newRow("TOSKEN IN-A with IN-C, IN-D")
+            << int(kModelTosken) << 0 << 0x0d << QList<int>{0};
+        QTest::newRow("BRIMOL OUT2 with OUT4, OUT5, OUT6")
+            << int(kModelBrimol) << 5 << 0x3a << QList<int>{5, 7};
+        QTest::newRow("BRIMOL IN-B with IN-A, IN-D")
+            << int(kModelBrimol) << 1 << 0x0b << QList<int>{1, 0};
+        QTest::newRow("MAVREL OUT1 with OUT7, OUT8")
+            << int(kModelMavrel) << 4 << 0xc1 << QList<int>{4, 10, 11};
+    }
+    void absentChannelsAreNoMembers()
+    {
+        QFETCH(int, model);
+        QFETCH(int, channel);
+        QFETCH(int, mask);
+        QFETCH(QList<int>, group);
+        ViewFixture fx;
+        DeviceData *device = fx.select(std::uint8_t(model), 2);
+        device->linkmask[size_t(channel)] = std::uint8_t(mask);
+        fx.state.inputslinked = fx.state.outputslinked = true;
+        const std::vector<int> got = linkgroup(*device, channel);
+        QCOMPARE(QList<int>(got.begin(), got.end()), group);
+        const std::vector<int> members = linkedmembers(channel);
+        QCOMPARE(QList<int>(members.begin(), members.end()), group.mid(1));
+    }
+
     void anotherDeviceUsesItsOwnMasks()
     {
         ViewFixture fx;

@@ -613,10 +613,13 @@ void FormLimit::kneechanged(int channel, int index)
     device->limiters[size_t(channel)].mode = knee;
     emit updatelimitvalues(channel);
     // The linked channels take the knee in the store; the highest of the
-    // group carries the change.
+    // group carries the change. With the group's link flag clear the knee
+    // stays on its own channel, whatever the masks hold.
     int counted = channel;
+    const std::vector<int> members =
+        channellinked(channel) ? linkedmembers(channel) : std::vector<int>{};
     m_kneefollow = true;
-    for (int member : linkedmembers(channel)) {
+    for (int member : members) {
         device->limiters[size_t(member)].mode = knee;
         m_knees[size_t(member)]->setCurrentIndex(index);
         emit updatelimitvalues(member);

@@ -5,8 +5,8 @@
 #include "device/eqtables.h"
 #include "device/models.h"
 #include "device/serializers.h"
-#include "views/gaindelay/delayunits.h"
 #include "views/linkedchannels.h"
+#include "views/peq/bandrules.h"
 #include "views/peq/ccurvewidget.h"
 #include "views/peq/formeqbtns.h"
 #include "views/peq/formeqdraw.h"
@@ -397,12 +397,10 @@ void FormEq::cutofftyped(int filter)
     QLineEdit *edit = m_cutoffedits[size_t(filter)];
     if (!edit->hasFocus())
         return;
-    float number = readdelaynumber(edit->text());
-    if (std::isnan(number))
-        number = 0.0f; // not a number: as any other text that is none
-    const float typed = float(double(number) - 0.005);
+    // Read as the bands' frequency edits read theirs: text that is no number
+    // is 0, and a number beyond the table (however far) selects its end.
     const int bound = filter == LowPass ? kCutoffMax : kTypedHighPassMax;
-    m_cutoffs[size_t(filter)]->setValue(std::min(freqtoindex(typed), bound));
+    m_cutoffs[size_t(filter)]->setValue(std::min(peqband::freqfromtext(edit->text()), bound));
 }
 
 void FormEq::cutoffstep(int filter, int step)

@@ -493,6 +493,86 @@ private slots:
         QCOMPARE(sent(), spaced({frame("112233 18 01 30 06 00 01 28 02 0b 05 72 445566")}));
     }
 
+    // A mask that names a channel the model lacks: that channel is no member
+    // of the group. OUT1's step stores, selects and sends OUT1 alone.
+    void absentLinkedChannelIsNeverCurrent_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QByteArray>("expected");
+        // OUT1 (10), knee 1, threshold 28, ratio 2, attack 0b, release 5.
+        QTest::newRow("TOSKEN, OUT7")
+            << int(kModelTosken) << 0x41 << frame("112233 16 01 30 06 10 01 28 02 0b 05 02 445566");
+        QTest::newRow("TOSKEN, OUT8")
+            << int(kModelTosken) << 0x81 << frame("112233 16 01 30 06 10 01 28 02 0b 05 02 445566");
+        QTest::newRow("BRIMOL, OUT5")
+            << int(kModelBrimol) << 0x11 << frame("112233 14 01 30 06 10 01 28 02 0b 05 02 445566");
+        QTest::newRow("BRIMOL, OUT6 and OUT8")
+            << int(kModelBrimol) << 0xa1 << frame("112233 14 01 30 06 10 01 28 02 0b 05 02 445566");
+    }
+    void absentLinkedChannelIsNeverCurrent()
+    {
+        QFETCH(int, model);
+        QFETCH(int, mask);
+        QFETCH(QByteArray, expected);
+        DeviceData *d = m_fx->registry.getdevicedata(std::uint8_t(model), 1);
+        for (LimiterRecord &l : d->limiters)
+            l = record(1, 40, 2, 10, 5);
+        d->linkmask[4] = std::uint8_t(mask);
+        layout(std::uint8_t(model));
+        QVERIFY(m_fx->state.outputslinked);
+        QSignalSpy captions(m_page.get(), &FormLimit::updatelimitvalues);
+
+        child<QPushButton>("btndelaymioutup_5")->click(); // OUT1's attack 10 -> 11
+        QCOMPARE(m_device->limiters[4].attack, std::uint8_t(11));
+        for (int c = 0; c < 12; ++c) {
+            if (c != 4)
+                QCOMPARE(m_device->limiters[size_t(c)], record(1, 40, 2, 10, 5));
+        }
+        QCOMPARE(m_page->current(), 4);
+        QVERIFY(selectbutton(4)->isChecked());
+        settle();
+        QCOMPARE(sent(), spaced({expected}));
+        QCOMPARE(m_page->current(), 4);
+        QCOMPARE(captions.count(), 0);
+    }
+
+    // With the group's link flag clear a knee stays on its own channel,
+    // whatever the masks hold.
+    void kneeWithTheLinkFlagClearStaysOnItsChannel_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("partner");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("OUT1 with OUT2")
+            << 4 << 5 << 0x03 << frame("112233 18 01 30 06 10 03 28 02 0a 05 03 445566");
+        QTest::newRow("IN-A with IN-C")
+            << 0 << 2 << 0x05 << frame("112233 18 01 30 06 00 03 28 02 0a 05 73 445566");
+    }
+    void kneeWithTheLinkFlagClearStaysOnItsChannel()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, partner);
+        QFETCH(int, mask);
+        QFETCH(QByteArray, expected);
+        m_device->linkmask[size_t(channel)] = m_device->linkmask[size_t(partner)] =
+            std::uint8_t(mask);
+        layout(kModelMavrel);
+        m_fx->state.inputslinked = m_fx->state.outputslinked = false;
+        QSignalSpy captions(m_page.get(), &FormLimit::updatelimitvalues);
+
+        kneebox(channel)->setCurrentIndex(3);
+        QCOMPARE(m_device->limiters[size_t(channel)].mode, std::uint8_t(3));
+        QCOMPARE(m_device->limiters[size_t(partner)].mode, std::uint8_t(1));
+        QCOMPARE(kneebox(partner)->currentIndex(), 1);
+        QCOMPARE(m_page->current(), channel);
+        QCOMPARE(captions.count(), 1);
+        QCOMPARE(captions.first().at(0).toInt(), channel);
+        settle();
+        QCOMPARE(sent(), spaced({expected}));
+    }
+
     void linkedKneeCascadeEnds()
     {
         // IN-A, IN-B and IN-C linked; IN-B's knee byte 7 leaves its selector empty.

@@ -430,7 +430,7 @@ private slots:
         QTest::newRow("infinite") << 398 << false << "inf" << 397;
         QTest::newRow("minus infinite") << 300 << false << "-inf" << 35;
         QTest::newRow("nan") << 300 << false << "nan" << 35;
-        QTest::newRow("beyond single precision") << 300 << false << "1e300" << 35;
+        QTest::newRow("beyond single precision") << 300 << false << "1e300" << 299;
     }
 
     void typedCutoff()
@@ -449,6 +449,52 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE((low ? m_device->lowpass[0] : m_device->highpass[0]).freq, index);
         QCOMPARE(edit->text(), QString::number(double(float(freqtable[size_t(index)])), 'f', 1));
+    }
+
+    // A number typed far beyond the table selects its end, as in the bands'
+    // frequency edits: the top (21.4 kHz for the high-pass, 21.9 kHz for the
+    // low-pass) or the bottom that the crossing rule leaves. Frames: 23 05,
+    // OUT1 (10), filter (00 high-pass, 01 low-pass), slope, index low byte
+    // first.
+    void typedCutoffFarBeyondSendsTheEnd_data()
+    {
+        QTest::addColumn<int>("starthigh");
+        QTest::addColumn<int>("startlow");
+        QTest::addColumn<bool>("low");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("low-pass 1e39") << 40 << 300 << true << "1e39" << 398
+                                       << frame("112233 18 01 23 05 10 01 06 8e 01 4f 445566");
+        QTest::newRow("high-pass 1e39") << 40 << 398 << false << "1e39" << 397
+                                        << frame("112233 18 01 23 05 10 00 03 8d 01 4a 445566");
+        QTest::newRow("high-pass -1e39") << 40 << 300 << false << "-1e39" << 35
+                                         << frame("112233 18 01 23 05 10 00 03 23 00 5f 445566");
+        QTest::newRow("low-pass -1e39") << 35 << 300 << true << "-1e39" << 36
+                                        << frame("112233 18 01 23 05 10 01 06 24 00 64 445566");
+        QTest::newRow("low-pass 1e300") << 40 << 300 << true << "1e300" << 398
+                                        << frame("112233 18 01 23 05 10 01 06 8e 01 4f 445566");
+    }
+    void typedCutoffFarBeyondSendsTheEnd()
+    {
+        QFETCH(int, starthigh);
+        QFETCH(int, startlow);
+        QFETCH(bool, low);
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QFETCH(QByteArray, sent);
+        m_device->highpass[0] = {3, starthigh};
+        m_device->lowpass[0] = {6, startlow};
+        showactive();
+        open(kOut1);
+        QLineEdit *edit = child<QLineEdit>(low ? "Editeqfreqlow" : "Editeqfreqhigh");
+        edit->setFocus();
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE((low ? m_device->lowpass[0] : m_device->highpass[0]).freq, index);
+        QTRY_COMPARE_WITH_TIMEOUT(frames(0x23).size(), 1, 1000);
+        settle();
+        QCOMPARE(mavreltest::hex(m_fx->frames), QStringList{mavreltest::hex(sent)});
     }
 
     void typedCutoffAppliesOnlyOnReturn()
