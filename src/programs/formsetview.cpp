@@ -8,6 +8,7 @@
 #include "ui_formsetview.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace
@@ -40,6 +42,39 @@ void setcell(QTableWidget *table, int row, int column, const QString &text)
         table->setItem(row, column, new QTableWidgetItem(text));
 }
 
+// Keeps the last column of a table inside the table's viewport: it has its
+// own width, or what the other columns leave when that is less (the user
+// table's name column once the vertical scroll bar takes its room). So the
+// table never scrolls sideways, not even to show a clicked name, and the row
+// numbers in column 0 always show.
+class LastColumnFit : public QObject
+{
+public:
+    LastColumnFit(QTableWidget *table, int width) : QObject(table), m_table(table), m_width(width)
+    {
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int last = m_table->columnCount() - 1;
+            int others = 0;
+            for (int c = 0; c < last; ++c)
+                others += m_table->columnWidth(c);
+            const int room = m_table->viewport()->width() - others;
+            m_table->setColumnWidth(last, std::max(1, std::min(m_width, room)));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget *m_table;
+    int m_width;
+};
+
 // Column widths, hidden headers, the row numbers in column 0, empty items in
 // columns 1..emptycolumns and the row height.
 void preparetable(QTableWidget *table, std::initializer_list<int> widths, int rows,
@@ -51,6 +86,7 @@ void preparetable(QTableWidget *table, std::initializer_list<int> widths, int ro
     int column = 0;
     for (int width : widths)
         table->setColumnWidth(column++, width);
+    new LastColumnFit(table, *(widths.end() - 1));
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     for (int row = 0; row < rows; ++row) {

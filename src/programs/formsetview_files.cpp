@@ -314,7 +314,8 @@ void FormSetView::on_pushButton_51_clicked()
     }
     const QByteArray bitmap = logobitmap::frompicture(picture);
     std::copy(bitmap.cbegin(), bitmap.cend(), state->logobitmap.begin());
-    ui->label_12->setPixmap(QPixmap::fromImage(picture));
+    // The preview shows the part of the picture that is sent, not the whole.
+    ui->label_12->setPixmap(QPixmap::fromImage(logobitmap::preview(picture)));
     ui->pushButton_61->show();
 }
 

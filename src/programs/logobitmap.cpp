@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace logobitmap
 {
 
@@ -30,6 +32,18 @@ QByteArray frompicture(const QImage &picture)
         }
     }
     return bitmap;
+}
+
+QImage preview(const QImage &picture)
+{
+    QImage shown(kWidth, kHeight, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    const int width = picture.isNull() ? 0 : std::min(picture.width(), kWidth);
+    const int height = picture.isNull() ? 0 : std::min(picture.height(), kHeight);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            shown.setPixel(x, y, picture.pixel(x, y) | 0xff000000u);
+    return shown;
 }
 
 QByteArray slice(const QByteArray &bitmap, int index)

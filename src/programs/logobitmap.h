@@ -25,6 +25,11 @@ constexpr int kSlices = kBytes / kSliceBytes; // 11
 // the top-left 132 x 32 pixels count. A null picture gives all dark.
 QByteArray frompicture(const QImage &picture);
 
+// What the bitmap is made of, for the preview: the top-left 132 x 32 pixels
+// of the picture in their own colours (alpha dropped, as the reduction reads
+// them), black where a smaller picture has no pixel (those count as dark).
+QImage preview(const QImage &picture);
+
 // Slice 0 to 10: bytes 48 * index to 48 * index + 47 of a 528-byte bitmap;
 // empty for any other index or a bitmap of another size.
 QByteArray slice(const QByteArray &bitmap, int index);

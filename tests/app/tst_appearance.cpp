@@ -1,8 +1,11 @@
 // What a new user sees first, on the program as it starts (style sheet
 // applied): one font whatever the machine has installed, every menu title in
 // the bar, captions that fit their widgets, the device buttons' colours, the
-// port path in comshow elided in the middle. The rendered main window, gain
-// view and about box go to the build folder's test output.
+// port path in comshow elided in the middle, texts that stand out from what
+// they are drawn on, combo box lists that are readable and wide enough, Qt's
+// file dialogs in Qt's own look, a program table that never scrolls sideways.
+// The rendered main window, gain view, about box and the checked popups go to
+// the build folder's test output.
 
 #include "testmain.h"
 
@@ -13,13 +16,21 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "device/appstate.h"
+#include "dialogs/userdialogs.h"
+#include "programs/dialoginputstr.h"
 #include "programs/formsetview.h"
 #include "serial/dialogcom.h"
+#include "views/gaindelay/formdelay.h"
 #include "views/gaindelay/formgain.h"
+#include "views/limiter/formlimit.h"
 #include "views/peq/formeq.h"
+#include "views/peq/formeqdraw.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHelpEvent>
@@ -29,13 +40,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace
@@ -71,6 +88,77 @@ QRect captionarea(QWidget *w)
     return label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
 }
 
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them; 4.5 is their floor for text.
+double luminance(const QColor &c)
+{
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `area` have: what the text there is drawn on.
+QColor commonest(const QImage &image, const QRect &area)
+{
+    std::map<QRgb, int> counts;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb best = 0;
+    int most = -1;
+    for (const auto &[rgb, n] : counts) {
+        if (n > most) {
+            best = rgb;
+            most = n;
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
+// Contrast between the commonest colour of `area` and the pixel that stands
+// out most from it (the core of the glyphs drawn there).
+double inkcontrast(const QImage &image, const QRect &area)
+{
+    const QColor ground = commonest(image, area);
+    double best = 1.0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::max(best, contrast(image.pixelColor(x, y), ground));
+    return best;
+}
+
+// Contrast of a widget's text with what it is drawn on: the widget (over its
+// parent's background) is drawn with and without its text, and the pixels
+// that the text changes are compared with the same pixels without it. 1 when
+// the text changes nothing.
+double textcontrast(QWidget *w, QImage *shot = nullptr)
+{
+    w->ensurePolished();
+    const QVariant text = w->property("text");
+    const QImage with = w->parentWidget()->grab(w->geometry()).toImage();
+    w->setProperty("text", QString());
+    const QImage without = w->parentWidget()->grab(w->geometry()).toImage();
+    w->setProperty("text", text);
+    if (shot)
+        *shot = with;
+    double best = 1.0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                best = std::max(best, contrast(with.pixelColor(x, y), without.pixelColor(x, y)));
+    return best;
+}
+
 QString family(const QString &requested)
 {
     QFont font(requested);
@@ -90,6 +178,7 @@ class TestAppearance : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<ProgramObjects> objects;
+    std::unique_ptr<DialogInputStr> storedialog;
 
     MainWindow &window() const { return objects->mainwindow(); }
     template <typename T> T *child(const QObject *parent, const char *name) const
@@ -99,6 +188,19 @@ private:
     QString outfile(const char *name) const
     {
         return QDir(mavreltest::outputDir()).filePath(QLatin1String(name));
+    }
+    QString outfile(const QString &name) const
+    {
+        return QDir(mavreltest::outputDir()).filePath(name);
+    }
+    // The store dialog of "Save Program", shown over the main window.
+    DialogInputStr *store()
+    {
+        if (!storedialog) {
+            storedialog = std::make_unique<DialogInputStr>(&window());
+            storedialog->show();
+        }
+        return storedialog.get();
     }
 
 private slots:
@@ -111,7 +213,11 @@ private slots:
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
-    void cleanupTestCase() { objects.reset(); }
+    void cleanupTestCase()
+    {
+        storedialog.reset();
+        objects.reset();
+    }
     void init() { mavreltest::failOnWarnings(); }
 
     void namedFamiliesResolveToTheStandIn_data()
@@ -239,6 +345,25 @@ private slots:
                 return t->child<QWidget>(t->window().formeq(), name);
             }) << QString::fromLatin1(row[1]);
         }
+        // The PEQ graph's frequency axis.
+        const char *peqaxis[][2] = {{"label_16", "20HZ"},  {"label_20", "50HZ"},
+                                    {"label_17", "100HZ"}, {"label_19", "200HZ"},
+                                    {"label_25", "500HZ"}, {"label_21", "1kHZ"},
+                                    {"label_18", "2kHZ"},  {"label_26", "5kHZ"},
+                                    {"label_27", "10kHZ"}, {"label_28", "20kHZ"}};
+        for (const auto &row : peqaxis) {
+            QTest::addRow("PEQ axis %s", row[1]) << Find([name = row[0]](TestAppearance *t) {
+                return t->child<QWidget>(t->child<FormEqDraw>(t->window().formeq(), "widgetdraw"),
+                                         name);
+            }) << QString::fromLatin1(row[1]);
+        }
+        // The store dialog of "Save Program".
+        QTest::newRow("store new ID")
+            << Find([](TestAppearance *t) { return t->child<QWidget>(t->store(), "label_19"); })
+            << "New ID:";
+        QTest::newRow("store new name")
+            << Find([](TestAppearance *t) { return t->child<QWidget>(t->store(), "label_18"); })
+            << "Program New Name:";
         QTest::newRow("com port") << com("label") << "Port:";
         QTest::newRow("com baud rate") << com("label_2") << "BaudRate:";
         QTest::newRow("com parity") << com("label_3") << "Parity:";
@@ -379,15 +504,245 @@ private slots:
                  qPrintable(QStringLiteral("glyph %1x%2").arg(ink.width()).arg(ink.height())));
     }
 
+    // Texts drawn on the skin stand out from it (contrast 4.5:1 at least).
+    void textsStandOut_data()
+    {
+        using Find = std::function<QWidget *(TestAppearance *)>;
+        QTest::addColumn<Find>("find");
+        QTest::addColumn<bool>("checked");
+        // The limiter curve's scales.
+        for (const char *name :
+             {"label_8", "label_9", "label_12", "label_13", "label_14", "label_15", "label_16"}) {
+            QTest::addRow("limiter scale %s", name) << Find([name](TestAppearance *t) {
+                return t->child<QWidget>(t->window().formlimit(), name);
+            }) << false;
+        }
+        // The band strip's band buttons, plain and checked (the active band).
+        for (const char *name : {"btn1eqbtn", "btn1eqbtn_7"}) {
+            for (bool checked : {false, true}) {
+                QTest::addRow("band button %s%s", name, checked ? " checked" : "")
+                    << Find([name](TestAppearance *t) {
+                           return t->child<QWidget>(t->window().formeq(), name);
+                       })
+                    << checked;
+            }
+        }
+    }
+    void textsStandOut()
+    {
+        using Find = std::function<QWidget *(TestAppearance *)>;
+        QFETCH(Find, find);
+        QFETCH(bool, checked);
+        QWidget *w = find(this);
+        auto *button = qobject_cast<QPushButton *>(w);
+        const bool was = button && button->isChecked();
+        if (button)
+            button->setChecked(checked);
+        QImage shot;
+        const double ratio = textcontrast(w, &shot);
+        if (button)
+            button->setChecked(was);
+        shot.save(outfile(QStringLiteral("appearance-text-%1.png")
+                              .arg(QString::fromLatin1(QTest::currentDataTag()))
+                              .replace(QLatin1Char(' '), QLatin1Char('-'))));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
+    }
+
+    // Every combo box list of the program: each item readable on its
+    // background, the chosen item visibly marked, no item cut.
+    void comboListsReadable_data()
+    {
+        using Find = std::function<QComboBox *(TestAppearance *)>;
+        QTest::addColumn<Find>("find");
+        const auto in = [](std::function<QObject *(TestAppearance *)> parent, const char *name) {
+            return Find(
+                [parent, name](TestAppearance *t) { return t->child<QComboBox>(parent(t), name); });
+        };
+        const auto eq = [](TestAppearance *t) -> QObject * { return t->window().formeq(); };
+        const auto limit = [](TestAppearance *t) -> QObject * { return t->window().formlimit(); };
+        QTest::newRow("band type") << in(eq, "cbxHPFSlope");
+        QTest::newRow("band type 7") << in(eq, "cbxHPFSlope_7");
+        QTest::newRow("high-pass slope") << in(eq, "cbxHPFSlopelow");
+        QTest::newRow("low-pass slope") << in(eq, "cbxHPFSlopehigh");
+        QTest::newRow("delay unit") << in(
+            [](TestAppearance *t) -> QObject * { return t->window().formdelay(); }, "comboBox_3");
+        QTest::newRow("knee IN-A") << in(limit, "comboxlimit");
+        QTest::newRow("knee OUT8") << in(limit, "comboxlimit12");
+        QTest::newRow("store new ID")
+            << in([](TestAppearance *t) -> QObject * { return t->store(); }, "cbxnewid");
+        QTest::newRow("com baud rate")
+            << in([](TestAppearance *) -> QObject * { return comdlg(); }, "baudRateComboBox");
+        QTest::newRow("com parity")
+            << in([](TestAppearance *) -> QObject * { return comdlg(); }, "parityComboBox");
+    }
+    void comboListsReadable()
+    {
+        using Find = std::function<QComboBox *(TestAppearance *)>;
+        QFETCH(Find, find);
+        QComboBox *combo = find(this);
+        QVERIFY(combo->count() > 1);
+        // The offscreen platform can neither raise the list nor give it the
+        // keyboard.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const QImage shot = view->viewport()->grab().toImage();
+        shot.save(outfile(QStringLiteral("appearance-list-%1.png")
+                              .arg(QString::fromLatin1(QTest::currentDataTag()))
+                              .replace(QLatin1Char(' '), QLatin1Char('-'))));
+        const int shown = view->viewport()->width();
+        QColor chosen, other;
+        QString faults;
+        // Where the texts begin: the first column of ink in the items that
+        // carry no check mark.
+        int textleft = shown;
+        for (int row = 0; row < combo->count(); ++row) {
+            const QRect item = view->visualRect(combo->model()->index(row, 0));
+            if (!item.intersects(shot.rect()))
+                continue; // scrolled out of the list
+            const double ratio = inkcontrast(shot, item);
+            if (ratio < 4.5)
+                faults +=
+                    QStringLiteral(" \"%1\" %2:1;").arg(combo->itemText(row)).arg(ratio, 0, 'f', 2);
+            const QColor ground = commonest(shot, item);
+            (row == combo->currentIndex() ? chosen : other) = ground;
+            if (row == combo->currentIndex())
+                continue;
+            for (int x = item.left(); x <= item.right() && x < textleft; ++x)
+                for (int y = item.top(); y <= item.bottom(); ++y)
+                    if (contrast(shot.pixelColor(x, y), ground) >= 3.0) {
+                        textleft = x;
+                        break;
+                    }
+        }
+        // The widest text, from there, ends inside the list.
+        int widest = 0;
+        QString widesttext;
+        for (int row = 0; row < combo->count(); ++row) {
+            const int advance = view->fontMetrics().horizontalAdvance(combo->itemText(row));
+            if (advance > widest) {
+                widest = advance;
+                widesttext = combo->itemText(row);
+            }
+        }
+        combo->hidePopup();
+        QTRY_VERIFY(!view->isVisible());
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("hard to read:") + faults));
+        QVERIFY(chosen.isValid() && other.isValid());
+        QVERIFY2(contrast(chosen, other) >= 3.0,
+                 qPrintable(QStringLiteral("chosen item on %1, the others on %2")
+                                .arg(chosen.name(), other.name())));
+        QVERIFY2(textleft + widest <= shown,
+                 qPrintable(QStringLiteral("\"%1\" ends at %2 in a list %3 px wide")
+                                .arg(widesttext)
+                                .arg(textleft + widest)
+                                .arg(shown)));
+    }
+
+    // The combo box rules name the program's windows, not every combo box:
+    // each combo box of those windows still wears the skin (white text).
+    void everyComboBoxWearsTheSkin()
+    {
+        QList<QComboBox *> combos = window().findChildren<QComboBox *>();
+        combos << store()->findChildren<QComboBox *>();
+        QVERIFY(combos.size() >= 29);
+        for (QComboBox *combo : combos) {
+            combo->ensurePolished();
+            QVERIFY2(combo->palette().color(QPalette::Text) == QColor(Qt::white),
+                     qPrintable(combo->objectName()));
+        }
+    }
+
+    // The file dialogs the program opens look as Qt draws them without the
+    // program's style: the same dialog made without a parent is the twin.
+    void fileDialogsKeepQtLook()
+    {
+        const QString filter = QStringLiteral("Program File (*.KPA)");
+        QStringList names, differ;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->grab().save(outfile("appearance-filedialog.png"));
+            QFileDialog twin(nullptr, QString(), QDir::tempPath(), filter);
+            twin.setOptions(dialog->options());
+            twin.setAcceptMode(dialog->acceptMode());
+            twin.setFileMode(dialog->fileMode());
+            twin.resize(dialog->size());
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+            twin.show();
+            for (const char *name : {"lookInCombo", "fileTypeCombo"}) {
+                auto *mine = dialog->findChild<QComboBox *>(QLatin1String(name));
+                auto *theirs = twin.findChild<QComboBox *>(QLatin1String(name));
+                if (!mine || !theirs)
+                    continue;
+                names << QLatin1String(name);
+                const QImage a = mine->grab().toImage(), b = theirs->grab().toImage();
+                a.save(outfile(
+                    QStringLiteral("appearance-filedialog-%1.png").arg(QLatin1String(name))));
+                if (a != b)
+                    differ << QLatin1String(name);
+            }
+            twin.hide();
+            dialog->reject();
+        });
+        QtUserDialogs dialogs;
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+        QCOMPARE(
+            dialogs.chooseOpenFile(window().formsetview(), QString(), QDir::tempPath(), filter),
+            QString());
+        QCOMPARE(names, (QStringList{"lookInCombo", "fileTypeCombo"}));
+        QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("the program's style reaches ") +
+                                              differ.join(QLatin1String(", "))));
+    }
+
+    // The user program table shows all its columns and never scrolls
+    // sideways, also after a click on a name.
+    void programTableNeverScrollsSideways()
+    {
+        appstate()->raisesetview();
+        auto *tabs = child<QTabWidget>(window().formsetview(), "tabWidget");
+        const int tab = tabs->currentIndex();
+        tabs->setCurrentIndex(0);
+        auto *table = child<QTableWidget>(window().formsetview(), "progwidget");
+        QTRY_VERIFY(table->isVisible());
+        const QRect name = table->visualRect(table->model()->index(4, 3));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, name.center());
+        QCOMPARE(table->currentRow(), 4);
+        window().formsetview()->grab().save(outfile("appearance-programtable.png"));
+        const int sideways = table->horizontalScrollBar()->value();
+        const bool bar = table->horizontalScrollBar()->isVisible();
+        const int right = table->columnViewportPosition(3) + table->columnWidth(3);
+        const int first = table->columnViewportPosition(0);
+        tabs->setCurrentIndex(tab);
+        child<QPushButton>(&window(), "pushButton")->click();
+        QCOMPARE(sideways, 0);
+        QVERIFY(!bar);
+        QCOMPARE(first, 0);
+        QVERIFY2(right <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("columns end at %1 in %2")
+                                .arg(right)
+                                .arg(table->viewport()->width())));
+    }
+
     void renderedViews()
     {
-        // The overview with two device buttons, the gain view, the about box.
+        // The overview with two device buttons, the gain, PEQ and limiter
+        // views, the store dialog, the about box.
         QVERIFY(window().grab().save(outfile("appearance-mainwindow.png")));
         child<QPushButton>(&window(), "pushButton_2")->click();
         QCOMPARE(child<QMdiArea>(&window(), "mdiArea")->activeSubWindow(),
                  appstate()->subwindows[ViewGain].data());
         QVERIFY(window().grab().save(outfile("appearance-gainview.png")));
+        // The PEQ and limiter pages, where the axis and scale labels are.
+        appstate()->raisepeqview();
+        QVERIFY(window().grab().save(outfile("appearance-peqview.png")));
+        appstate()->raiselimitview();
+        QVERIFY(window().grab().save(outfile("appearance-limitview.png")));
         child<QPushButton>(&window(), "pushButton")->click();
+        QVERIFY(store()->grab().save(outfile("appearance-storedialog.png")));
 
         QDialog *about = aboutdlg();
         about->show();

@@ -1804,7 +1804,9 @@ private slots:
             QCOMPARE(edit->alignment(), Qt::AlignCenter);
         }
 
-        // Scale labels: texts, black text, and a black palette on the left three.
+        // Scale labels: texts, light grey text (the PEQ graph's scale colour,
+        // readable on the page's dark grey), and the same colour in the
+        // palette of the left three.
         const QList<QPair<QString, QString>> scales{
             {"label_8", "+20"},
             {"label_9", " 0"},
@@ -1816,13 +1818,13 @@ private slots:
         for (const auto &[name, text] : scales) {
             auto *label = qobject_cast<QLabel *>(w(name));
             QCOMPARE(label->text(), text);
-            QCOMPARE(label->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+            QCOMPARE(label->styleSheet(), QStringLiteral("color: rgb(176, 176, 176);"));
         }
         for (const char *name : {"label_8", "label_9", "label_12"}) {
             const QPalette palette = w(QLatin1String(name))->palette();
             for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                    QCOMPARE(palette.brush(group, role), QBrush(QColor(0, 0, 0, 255)));
+                    QCOMPARE(palette.brush(group, role), QBrush(QColor(176, 176, 176, 255)));
         }
         QVERIFY(w(QStringLiteral("label_13"))
                     ->palette()
@@ -2848,8 +2850,11 @@ private slots:
             QCOMPARE(w(name)->font().family(), QStringLiteral("Arial"));
             QCOMPARE(w(name)->font().pointSize(), 14);
         }
-        for (const char *name : {"label_19", "label_18"}) {
-            QCOMPARE(w(name)->font().pointSize(), 12);
+        // 12 pt, but smaller where Liberation Sans (standing in for Arial)
+        // would clip the caption in its label.
+        const QList<QPair<const char *, int>> labels{{"label_19", 10}, {"label_18", 11}};
+        for (const auto &[name, points] : labels) {
+            QCOMPARE(w(name)->font().pointSize(), points);
             QCOMPARE(w(name)->styleSheet(), QStringLiteral("color: rgb(200,200,200);"));
         }
         auto *ids = qobject_cast<QComboBox *>(w("cbxnewid"));
@@ -3243,7 +3248,10 @@ private slots:
             QVERIFY(!number->autoRepeat() && !number->autoExclusive() && !number->isChecked());
             QCOMPARE(number->font().pointSize(), 10);
             QCOMPARE(number->font().family(), QApplication::font().family());
-            QCOMPARE(number->styleSheet(), QStringLiteral("color: rgb(200,200,200);"));
+            // Light grey, black on the orange of the pressed and checked states.
+            QCOMPARE(number->styleSheet(),
+                     QStringLiteral("QPushButton { color: rgb(200,200,200); } "
+                                    "QPushButton:pressed, QPushButton:checked { color: black; }"));
             const QList<QPair<QString, QString>> keys{{QStringLiteral("btneqbypass"), "ByPass"},
                                                       {QStringLiteral("btneqset0"), "Set0"}};
             for (const auto &[stem, text] : keys) {

@@ -1,6 +1,7 @@
 // The logo reduction: small pictures drawn pixel by pixel, and the bitmap
 // bytes worked out by hand from the layout (byte 132 * page + x, bit k is row
-// 8 * page + k, a set bit is dark).
+// 8 * page + k, a set bit is dark). The preview shows the same 132 x 32
+// pixels that the bitmap is made of.
 #include "appfixture.h"
 #include "testmain.h"
 
@@ -175,6 +176,45 @@ private slots:
         // A bitmap of another size gives no slices.
         QVERIFY(logobitmap::slice(bitmap.left(527), 0).isEmpty());
         QVERIFY(logobitmap::slice(bitmap + '\0', 10).isEmpty());
+    }
+
+    // The preview is the top-left 132 x 32 pixels in their own colours,
+    // black where the picture has none: picture pixels given as
+    // (x, y) -> colour, and the preview's pixels expected there.
+    void preview_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<Pixels>("expected");
+        const QRgb red = qRgb(200, 10, 10), blue = qRgb(10, 10, 200), green = qRgb(0, 180, 0);
+        // Taller and wider than the logo: rows 32 on and columns 132 on are
+        // not sent and not shown; row 0 stays at the top.
+        QTest::newRow("140 x 50")
+            << picture(140, 50, white,
+                       {{{0, 0}, red}, {{131, 31}, blue}, {{5, 32}, black}, {{132, 3}, black}})
+            << Pixels{{{0, 0}, red},     {{131, 31}, blue}, {{5, 31}, white},
+                      {{131, 3}, white}, {{1, 0}, white},   {{0, 1}, white}};
+        // Smaller: the missing pixels are dark, as in the bitmap.
+        QTest::newRow("100 x 20") << picture(100, 20, white, {{{99, 19}, green}})
+                                  << Pixels{{{99, 19}, green},
+                                            {{100, 0}, black},
+                                            {{0, 20}, black},
+                                            {{131, 31}, black},
+                                            {{0, 0}, white}};
+        QImage clear(10, 10, QImage::Format_ARGB32);
+        clear.fill(qRgba(250, 250, 250, 0));
+        QTest::newRow("transparent pixels keep their colour")
+            << clear << Pixels{{{0, 0}, qRgb(250, 250, 250)}, {{10, 0}, black}};
+        QTest::newRow("no picture") << QImage() << Pixels{{{0, 0}, black}, {{131, 31}, black}};
+    }
+
+    void preview()
+    {
+        QFETCH(QImage, image);
+        QFETCH(Pixels, expected);
+        const QImage shown = logobitmap::preview(image);
+        QCOMPARE(shown.size(), QSize(132, 32));
+        for (const auto &[at, colour] : expected)
+            QCOMPARE(QColor(shown.pixel(at)).name(), QColor(colour).name());
     }
 };
 

@@ -342,9 +342,18 @@ private slots:
         expected[132 + 3] = '\x02';
         const QByteArray got(reinterpret_cast<const char *>(fx->state.logobitmap.data()), 528);
         QCOMPARE(mavreltest::hex(got), mavreltest::hex(expected));
-        const QLabel *preview = child<QLabel>("label_12");
-        QCOMPARE(preview->pixmap().size(), QSize(140, 20));
+        // The preview shows the 132 x 32 pixels that are sent: drawn, each
+        // of its pixels is dark where the bitmap's bit is set.
+        QLabel *preview = child<QLabel>("label_12");
+        QCOMPARE(preview->pixmap().size(), QSize(132, 32));
         QCOMPARE(preview->pixmap().toImage().pixel(3, 9), qRgb(0, 0, 0));
+        const QImage shown = preview->grab().toImage();
+        QCOMPARE(shown.size(), QSize(132, 32));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 132; ++x) {
+                const bool set = (quint8(expected[132 * (y / 8) + x]) >> (y % 8)) & 1;
+                QCOMPARE(qGray(shown.pixel(x, y)) < 128, set);
+            }
         QVERIFY(!child<QPushButton>("pushButton_61")->isHidden());
         QVERIFY(fx->frames.isEmpty());
 
@@ -364,7 +373,7 @@ private slots:
                  "the reader's reason is given");
         const QByteArray after(reinterpret_cast<const char *>(fx->state.logobitmap.data()), 528);
         QCOMPARE(mavreltest::hex(after), mavreltest::hex(expected));
-        QCOMPARE(preview->pixmap().size(), QSize(140, 20));
+        QCOMPARE(preview->pixmap().size(), QSize(132, 32));
         QVERIFY(!child<QPushButton>("pushButton_61")->isHidden());
     }
 

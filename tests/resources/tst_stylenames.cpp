@@ -304,11 +304,22 @@ private slots:
             << members(QStringLiteral("QPushButton#btneqset0"), ":checked") << QString();
         QTest::newRow("no strip rule")
             << members(QStringLiteral("QWidget#widgeteq"), "") << QString();
-        QTest::newRow("every combo box") << QStringList{"QComboBox"}
+        // Every combo box of the program's windows; Qt's file dialogs are
+        // left alone.
+        QStringList combos, dropdowns;
+        for (const char *window :
+             {"FormEq", "FormDelay", "FormLimit", "DialogCom", "DialogInputStr"}) {
+            combos << QLatin1String(window) + QStringLiteral(" QComboBox");
+            dropdowns << QLatin1String(window) + QStringLiteral(" QComboBox::drop-down");
+        }
+        QTest::newRow("every combo box") << combos
                                          << "background:url(:/eq/skin/PEQ_01.png); border: -1px "
                                             "solid gray; color:white; border-radius:3px";
-        QTest::newRow("combo box drop-down") << QStringList{"QComboBox::drop-down"}
-                                             << "top:3px; image:url(:/eq/skin/eqcomboxbtn.png)";
+        QTest::newRow("combo box drop-down")
+            << dropdowns << "top:3px; image:url(:/eq/skin/eqcomboxbtn.png)";
+        QTest::newRow("no rule for all combo boxes") << QStringList{"QComboBox"} << QString();
+        QTest::newRow("no rule for all drop-downs")
+            << QStringList{"QComboBox::drop-down"} << QString();
     }
 
     void bandStripRules()

@@ -204,7 +204,10 @@ void strip(Writer &w, int band)
     w.open("QPushButton", QStringLiteral("btn1eqbtn") + s);
     w.geometry(25, 10, 16, 26);
     w.font(nullptr, 10, false);
-    w.stylesheet("color: rgb(200,200,200);");
+    // Light grey on the plain button; black on the orange of the pressed and
+    // checked (active band) button, where light grey cannot be read.
+    w.stylesheet("QPushButton { color: rgb(200,200,200); } "
+                 "QPushButton:pressed, QPushButton:checked { color: black; }");
     w.text(QString::number(band));
     w.boolean("checkable", true);
     w.boolean("autoRepeat", false);

@@ -83,7 +83,9 @@ CAPTIONS = ["IN-A", "IN-B", "IN-C", "IN-D"] + ["OUT%d" % n for n in range(1, 9)]
 KNEE_ITEMS = ["OFF", "H-KN", "S-KN1", "S-KN2", "S-KN3", "S-KN4", "S-KN5"]
 
 WHITE_TEXT = "color: rgb(255, 255, 255);"
-BLACK_TEXT = "color: rgb(0, 0, 0);"
+# The scales of the curve: the PEQ graph's scale grey, readable on the page's
+# dark grey.
+SCALE_TEXT = "color: rgb(176, 176, 176);"
 
 
 def row_y(n):
@@ -135,9 +137,9 @@ class Writer:
         self.close()
 
 
-def black_palette():
-    brush = ('<brush brushstyle="SolidPattern"><color alpha="255"><red>0</red><green>0</green>'
-             '<blue>0</blue></color></brush>')
+def scale_palette():
+    brush = ('<brush brushstyle="SolidPattern"><color alpha="255"><red>176</red><green>176</green>'
+             '<blue>176</blue></color></brush>')
     roles = "".join('<colorrole role="%s">%s</colorrole>' % (role, brush)
                     for role in ("WindowText", "Text", "ButtonText"))
     return "<palette>%s</palette>" % "".join(
@@ -148,10 +150,10 @@ def scale_label(w, name, rect, text, palette=False, left_to_right=False):
     w.open("QLabel", name)
     w.geometry(*rect)
     if palette:
-        w.prop("palette", black_palette())
+        w.prop("palette", scale_palette())
     if left_to_right:
         w.prop("layoutDirection", "<enum>Qt::LeftToRight</enum>")
-    w.stylesheet(BLACK_TEXT)
+    w.stylesheet(SCALE_TEXT)
     w.text(text)
     w.close()
 
