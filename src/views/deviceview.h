@@ -52,6 +52,9 @@
 // them all when its filling ends (shown()); a refill that waits between its
 // steps releases each step's controls as it shows them (shown(controls)).
 // The channel buttons and the other choosers (addchooser) are never held.
+// A view counts as showing the device current when it is built (or, built
+// before any, the first one made current); a view without a refresh guard
+// (the overview) shows the store as it is and never waits.
 //
 // One rule decides whether a control is enabled, and only applylock() applies
 // it (every later change re-applies it: busy begins or ends, the target

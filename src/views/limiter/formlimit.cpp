@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegion>
 #include <QSlider>
 #include <QTimer>
 
