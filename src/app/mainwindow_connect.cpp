@@ -12,6 +12,7 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/lockstate.h"
 #include "device/programreadback.h"
 #include "device/serializers.h"
 #include "dialogs/busycursor.h"
@@ -348,6 +349,6 @@ void MainWindow::connectok(const QString &strdata)
     emit updategeqlock();
     emit updatelimitlock();
     emit updatepeqlock();
-    if (d->lockstate == 2 || d->lockstate == 4)
+    if (viewsclosed(d))
         state->raisemainview();
 }

@@ -2,6 +2,7 @@
 
 #include "device/devicedata.h"
 #include "device/eqtables.h"
+#include "device/lockstate.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -80,11 +81,31 @@ void AppState::initsubwindows()
 
 void AppState::setcurrent(DeviceData *device)
 {
+    const bool other = device != m_curdevice;
     m_curdevice = device;
     if (device) {
         m_curmodel = device->modelcode;
         m_curid = device->deviceid;
     }
+    if (!other)
+        return;
+    const auto watchers = m_devicewatchers; // a watcher may add or remove others
+    for (const auto &w : watchers)
+        w.second(device);
+}
+
+int AppState::adddevicewatcher(DeviceWatcher watcher)
+{
+    const int id = m_nextwatcher++;
+    m_devicewatchers.emplace_back(id, std::move(watcher));
+    return id;
+}
+
+void AppState::removedevicewatcher(int id)
+{
+    m_devicewatchers.erase(std::remove_if(m_devicewatchers.begin(), m_devicewatchers.end(),
+                                          [id](const auto &w) { return w.first == id; }),
+                           m_devicewatchers.end());
 }
 
 void AppState::askfordevice(std::uint8_t model, std::uint8_t id)
@@ -230,7 +251,7 @@ QString AppState::btncaption(int slot) const
 void AppState::raiseview(ViewSlot slot, bool detail, bool polling)
 {
     meterpolling = polling;
-    if (detail && curdevice && (curdevice->lockstate == 2 || curdevice->lockstate == 4))
+    if (detail && viewsclosed(curdevice))
         return;
     QMdiSubWindow *w = subwindows[slot];
     if (!w)

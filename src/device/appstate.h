@@ -80,6 +80,10 @@ public:
     const std::uint8_t &curid = m_curid;        // its device ID; 0 none
     // Makes `device` current: its store, model code and ID.
     void setcurrent(DeviceData *device);
+    // Called with the new store each time another device becomes current.
+    using DeviceWatcher = std::function<void(DeviceData *device)>;
+    int adddevicewatcher(DeviceWatcher watcher);
+    void removedevicewatcher(int id);
     // A device button asks for another device; startgui makes it current
     // (when it is registered) after the refills in progress have ended.
     void askfordevice(std::uint8_t model, std::uint8_t id);
@@ -158,7 +162,7 @@ public:
 
     // Bring one view to the front. Meter polling is set by raisegainview and
     // cleared by the others; the five detail views stay closed while the
-    // current device's lock state is 2 or 4.
+    // current device's lock keeps them closed (viewsclosed()).
     void raisemainview();
     void raisegainview();
     void raisedelayview();
@@ -190,6 +194,7 @@ private:
     int m_busyholds = 0;
     int m_nextwatcher = 1;
     std::vector<std::pair<int, BusyWatcher>> m_busywatchers;
+    std::vector<std::pair<int, DeviceWatcher>> m_devicewatchers;
 
     std::array<int, RefreshGuardCount> m_refreshholds{};
     std::array<std::vector<HeldSend>, RefreshGuardCount> m_heldback;

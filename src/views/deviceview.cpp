@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,13 +33,45 @@ QRect inpage(const QWidget *w, const QWidget *page)
 {
     return QRect(w->mapTo(page, QPoint(0, 0)), w->size());
 }
+
+template <typename List, typename T> bool holds(const List &list, const T *item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The strip between two overlays `gap` pixels apart or closer: a above b,
+// or a left of b, over the stretch where both lie.
+QRect between(const QRect &a, const QRect &b, int gap)
+{
+    if (a.bottom() < b.top() && b.top() - a.bottom() - 1 <= gap) {
+        const int left = std::max(a.left(), b.left());
+        const int right = std::min(a.right(), b.right());
+        if (left <= right)
+            return QRect(QPoint(left, a.bottom() + 1), QPoint(right, b.top() - 1));
+    }
+    if (a.right() < b.left() && b.left() - a.right() - 1 <= gap) {
+        const int top = std::max(a.top(), b.top());
+        const int bottom = std::min(a.bottom(), b.bottom());
+        if (top <= bottom)
+            return QRect(QPoint(a.right() + 1, top), QPoint(b.left() - 1, bottom));
+    }
+    return QRect();
+}
 } // namespace
 
-DeviceView::DeviceView(QWidget *page, ViewSlot slot, RefreshGuard guard)
-    : QObject(page), m_page(page), m_slot(slot), m_guard(guard), m_state(appstate())
+DeviceView::DeviceView(QWidget *page, ViewSlot slot, RefreshGuard guard, Shows shows)
+    : QObject(page), m_page(page), m_slot(slot), m_guard(guard), m_shows(shows),
+      m_tracks(guard >= 0 && guard < RefreshGuardCount), m_state(appstate())
 {
-    if (m_state)
+    // Until its target changes, a view counts as showing the device current
+    // when it is built.
+    m_showndevice = device();
+    m_shownchannel = targetchannel();
+    if (m_state) {
         m_busywatcher = m_state->addbusywatcher([this](bool busy) { busychanged(busy); });
+        m_devicewatcher =
+            m_state->adddevicewatcher([this](DeviceData *device) { devicechanged(device); });
+    }
     if (page) {
         page->installEventFilter(this);
         watchsubwindow();
@@ -48,8 +81,10 @@ DeviceView::DeviceView(QWidget *page, ViewSlot slot, RefreshGuard guard)
 DeviceView::~DeviceView()
 {
     // An AppState that is gone took its watchers with it.
-    if (m_state && m_state == appstate())
+    if (m_state && m_state == appstate()) {
         m_state->removebusywatcher(m_busywatcher);
+        m_state->removedevicewatcher(m_devicewatcher);
+    }
 }
 
 DeviceData *DeviceView::device()
@@ -70,16 +105,86 @@ bool DeviceView::editable()
     return !state || !state->busy;
 }
 
+// --- The target ------------------------------------------------------------
+
+bool DeviceView::istarget(const DeviceData *device, int channel) const
+{
+    return device == DeviceView::device() && channel == targetchannel();
+}
+
+bool DeviceView::showing(const QWidget *control) const
+{
+    if (!m_tracks || istarget(m_showndevice, m_shownchannel))
+        return true;
+    return control && holds(m_partial, control);
+}
+
+bool DeviceView::takesedit(const QWidget *control) const
+{
+    return editable() && showing(control);
+}
+
+void DeviceView::shown()
+{
+    const bool waited = !showing() || !m_partial.empty();
+    m_showndevice = device();
+    m_shownchannel = targetchannel();
+    m_partial.clear();
+    if (waited)
+        applylock();
+}
+
+void DeviceView::shown(const std::vector<QWidget *> &controls)
+{
+    if (showing())
+        return;
+    for (const QWidget *w : controls) {
+        if (w && !holds(m_partial, w))
+            m_partial.push_back(w);
+    }
+    applylock();
+}
+
+void DeviceView::devicechanged(DeviceData *device)
+{
+    if (!m_tracks)
+        return;
+    // Before any device, the view showed the form's own values, none of a
+    // device: it shows the first one as the one it was built for.
+    if (!m_showndevice) {
+        m_showndevice = device;
+        return;
+    }
+    m_partial.clear();
+    applylock();
+}
+
+void DeviceView::addchooser(QWidget *control)
+{
+    if (control)
+        m_choosers.emplace_back(control);
+}
+
+bool DeviceView::chooser(const QWidget *w) const
+{
+    return holds(m_selects, w) || holds(m_choosers, w);
+}
+
 // --- Channel ---------------------------------------------------------------
 
 void DeviceView::makecurrent(int channel)
 {
     if (channel < 0 || channel >= kChannelCount)
         return;
+    const bool other = channel != m_current;
     m_current = channel;
     QAbstractButton *select = m_selects[size_t(channel)];
     if (select && !select->isChecked())
         select->setChecked(true);
+    if (other && m_tracks && m_shows == OneChannel) {
+        m_partial.clear();
+        applylock();
+    }
 }
 
 int DeviceView::openatrequest()
@@ -136,7 +241,8 @@ void DeviceView::count(int channel, int second, int batchindex)
 
 // --- Refill ----------------------------------------------------------------
 
-DeviceView::Refill::Refill(DeviceView &view) : m_view(view)
+DeviceView::Refill::Refill(DeviceView &view)
+    : m_view(view), m_device(DeviceView::device()), m_channel(view.targetchannel())
 {
     if (view.m_guard >= 0 && view.m_guard < RefreshGuardCount)
         m_hold = std::make_unique<RefreshHold>(view.m_guard);
@@ -145,17 +251,25 @@ DeviceView::Refill::Refill(DeviceView &view) : m_view(view)
 
 DeviceView::Refill::~Refill()
 {
-    if (m_filling)
-        --m_view.m_filling;
+    endfilling();
     // m_hold releases the guard: what it held back goes out now.
+}
+
+void DeviceView::Refill::endfilling() const
+{
+    if (!m_filling)
+        return;
+    m_filling = false;
+    --m_view.m_filling;
+    // The controls show the target filled for, unless another one became
+    // current meanwhile (its own refill shows that one).
+    if (m_view.istarget(m_device, m_channel))
+        m_view.shown();
 }
 
 void DeviceView::Refill::settle(int ms) const
 {
-    if (m_filling) {
-        m_filling = false;
-        --m_view.m_filling;
-    }
+    endfilling();
     waitms(ms);
 }
 
@@ -240,10 +354,35 @@ void DeviceView::addoverlay(QWidget *overlay)
         m_overlays.emplace_back(overlay);
 }
 
+void DeviceView::addcovered(QWidget *widget)
+{
+    if (widget)
+        m_covered.emplace_back(widget);
+}
+
+void DeviceView::addeditwidget(QWidget *widget)
+{
+    if (widget)
+        m_editwidgets.emplace_back(widget);
+}
+
 void DeviceView::seteditcontrols(const std::vector<QWidget *> &controls)
 {
     m_editdefault = false;
     m_editcontrols.assign(controls.begin(), controls.end());
+}
+
+void DeviceView::keepdisabled(const std::vector<QWidget *> &controls, bool keep)
+{
+    for (const QWidget *w : controls) {
+        if (!w)
+            continue;
+        m_keptdisabled.erase(std::remove(m_keptdisabled.begin(), m_keptdisabled.end(), w),
+                             m_keptdisabled.end());
+        if (keep)
+            m_keptdisabled.push_back(w);
+    }
+    applylock();
 }
 
 std::vector<QWidget *> DeviceView::controls() const
@@ -253,29 +392,61 @@ std::vector<QWidget *> DeviceView::controls() const
         return out;
     const auto children = m_page->findChildren<QWidget *>();
     for (QWidget *w : children) {
-        if (iscontrol(w))
+        if (iscontrol(w) || holds(m_editwidgets, w))
             out.push_back(w);
     }
     return out;
+}
+
+bool DeviceView::edits(const QWidget *w) const
+{
+    return m_editdefault || holds(m_editcontrols, w) || holds(m_editwidgets, w);
+}
+
+bool DeviceView::lockcovers(const QWidget *w, const QRegion &covered, bool anyshown) const
+{
+    if (!anyshown)
+        return false;
+    for (const QWidget *p = w; p && p != m_page; p = p->parentWidget()) {
+        if (holds(m_covered, p))
+            return true;
+    }
+    const QRect r = inpage(w, m_page);
+    return !r.isEmpty() && QRegion(r).subtracted(covered).isEmpty();
 }
 
 void DeviceView::applylock()
 {
     if (!m_page)
         return;
-    std::vector<QRect> covered;
+    // What the shown overlays cover: each one, and the strip between two
+    // adjacent ones.
+    std::vector<QRect> shown;
     for (const QPointer<QWidget> &overlay : m_overlays) {
         if (overlay && !overlay->isHidden())
-            covered.push_back(inpage(overlay, m_page));
+            shown.push_back(inpage(overlay, m_page));
     }
+    QRegion covered;
+    for (const QRect &r : shown)
+        covered += r;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = 0; j < shown.size(); ++j) {
+            if (i != j)
+                covered += between(shown[i], shown[j], kAdjacentGap);
+        }
+    }
+    const bool anyshown = !shown.empty();
     const bool busy = !editable();
-    for (QWidget *w : controls()) {
-        const QRect r = inpage(w, m_page);
-        const bool under = std::any_of(covered.begin(), covered.end(),
-                                       [&r](const QRect &o) { return o.contains(r); });
-        const bool edits = m_editdefault || std::find(m_editcontrols.begin(), m_editcontrols.end(),
-                                                      w) != m_editcontrols.end();
-        w->setEnabled(!under && !(busy && edits));
+    const std::vector<QWidget *> all = controls();
+    for (QWidget *w : all) {
+        const bool held = edits(w) && (busy || (!chooser(w) && !showing(w)));
+        const bool kept = holds(m_keptdisabled, w);
+        w->setEnabled(!lockcovers(w, covered, anyshown) && !held && !kept);
+    }
+    // The covered panels themselves: nothing in them takes input meanwhile.
+    for (const QPointer<QWidget> &panel : m_covered) {
+        if (panel && !holds(all, panel.data()))
+            panel->setEnabled(!anyshown);
     }
 }
 

@@ -61,11 +61,12 @@ int LinkedSliders::follow(int channel, int value)
 
 void LinkedSliders::setfor(int channel, int value)
 {
-    // Refused while a busy operation runs, like every edit.
-    if (channel < 0 || channel >= int(m_sliders.size()) || !DeviceView::editable())
+    if (channel < 0 || channel >= int(m_sliders.size()))
         return;
     QSlider *slider = m_sliders[size_t(channel)];
-    if (!slider)
+    // Refused while a busy operation runs, like every edit, and while the
+    // slider still shows another device's value (a step starts from it).
+    if (!slider || !m_view.takesedit(slider))
         return;
     m_marks.source = channel + 1;
     slider->setValue(value);

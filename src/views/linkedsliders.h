@@ -54,7 +54,8 @@ public:
     void changed(int channel, int value);
     // Sets a channel's slider on behalf of its own controls (step buttons,
     // edits, another view), which then count as the start of the change.
-    // Nothing for a channel outside 0..11 or while a busy operation runs.
+    // Nothing for a channel outside 0..11, while a busy operation runs or
+    // while the slider waits for the view's refill (DeviceView::takesedit).
     void setfor(int channel, int value);
     // Moves a channel's slider by `step`; nothing beyond its range.
     void step(int channel, int step);

@@ -150,6 +150,44 @@ private slots:
         QVERIFY(topc(kModelMavrel, 1, 0x50).isEmpty());
     }
 
+    // The user picks TOSKEN 3 while the limiter page shows MAVREL 1 and
+    // steps OUT1's attack before the page has refilled: the page still shows
+    // MAVREL 1's 70 ms, so the step is refused. Once the page shows TOSKEN
+    // 3's 20 ms, the same step sends 21 ms to TOSKEN 3.
+    void limiterStepDuringADeviceSwitchStartsFromTheNewDevice()
+    {
+        m_mavrel->online = true;
+        m_tosken->online = true;
+        for (DeviceData *d : {m_mavrel, m_tosken})
+            d->limiters.fill(LimiterRecord{1, 40, 2, 70, 5});
+        m_tosken->limiters[4].attack = 20;
+        clickdevice(0);
+        m_state->raiselimitview();
+        auto *up = mavreltest::requirechild<QPushButton>(m_state->subwindows[ViewLimit]->widget(),
+                                                         "btndelaymioutup_5");
+        bool stepped = false;
+        QTimer::singleShot(0, this, [&] {
+            QCOMPARE(m_state->curdevice, m_tosken);
+            up->click(); // the limiter page has not refilled yet
+            stepped = true;
+        });
+        clickdevice(1);
+        QVERIFY(stepped);
+        QTest::qWait(400);
+        QCOMPARE(topc(kModelTosken, 3, 0x30), QStringList());
+        QCOMPARE(int(m_tosken->limiters[4].attack), 20);
+
+        up->click();
+        // TOSKEN 3, OUT1 (code 10): knee 1, threshold 40, ratio 2, attack 21,
+        // release 5.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            topc(kModelTosken, 3, 0x30),
+            QStringList{frame("112233 16 03 30 06 10 01 28 02 15 05 0e 445566")}, 2000);
+        QCOMPARE(int(m_tosken->limiters[4].attack), 21);
+        QCOMPARE(int(m_mavrel->limiters[4].attack), 70);
+        QVERIFY(topc(kModelMavrel, 1, 0x30).isEmpty());
+    }
+
     // Connect pressed in that same window connects the device whose store
     // the views show, and its program lands in that store.
     void connectDuringARefillReadsIntoTheRightStore()

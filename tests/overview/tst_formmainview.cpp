@@ -313,13 +313,14 @@ private slots:
         QCOMPARE(frames().size(), 0);
     }
 
-    void refreshShowsStoreAndChangesNothing()
+    // What a refresh shows. That it stores and sends nothing is a rule of
+    // every view (tests/views/tst_viewrules.cpp).
+    void refreshShowsTheStore()
     {
         m_device->routing = {8, 0, 10, 0, 0, 0, 0, 1};
         m_device->deriveroutinglines();
         m_device->limiton = {1, 0, 2, 0, 0, 0, 0, 1};
         m_device->bypass[5] = 0x01;
-        const DeviceData before = *m_device;
         m_view->updatemainview(0);
         QCOMPARE(m_view->labelout1->text(), QStringLiteral("A   "));
         QCOMPARE(m_view->labelout2->text(), QStringLiteral("    "));
@@ -330,10 +331,7 @@ private slots:
         QVERIFY(m_view->btnlimiton_8->isChecked());
         QCOMPARE(m_view->peqbypass_7->styleSheet(), QStringLiteral("color: rgb(84,84, 84);"));
         QCOMPARE(m_view->peqbypass->styleSheet(), QStringLiteral("color: rgb(152,176, 255);"));
-        QCOMPARE(frames().size(), 0);
-        QVERIFY(m_device->sameparameters(before));
-        QVERIFY(m_device->routinglines == before.routinglines);
-        QVERIFY(m_device->limiton == before.limiton);
+        QCOMPARE(m_device->limiton[2], std::uint8_t(2)); // kept
         // The next switch-off of a single route shows "Off" again.
         QTest::mouseClick(m_view->btnoutA, Qt::LeftButton);
         QCOMPARE(m_view->labelout1->text(), QStringLiteral("Off"));

@@ -212,6 +212,138 @@ private slots:
         QVERIFY(page.bottom->isEnabled());
     }
 
+    // A view of one channel: from a channel or device change until its
+    // refill has shown the new target, what edits is held (the channel
+    // buttons and the choosers are not); a refill that waits between its
+    // steps releases each step's controls; a refill that ends after another
+    // target was chosen releases nothing.
+    void aNewTargetHoldsTheEditsUntilTheRefillShowsIt()
+    {
+        ViewFixture fx;
+        Page page;
+        auto *scroll = new QSlider(&page);
+        scroll->setGeometry(500, 300, 20, 80);
+        DeviceView view(&page, ViewPeq, RefreshPeq, DeviceView::OneChannel);
+        view.setselects(page.selects);
+        view.addchooser(scroll);
+        QVERIFY(view.takesedit(page.slider));
+
+        view.makecurrent(5);
+        QVERIFY(!page.slider->isEnabled());
+        QVERIFY(!page.bottom->isEnabled());
+        QVERIFY(page.selects[3]->isEnabled());
+        QVERIFY(scroll->isEnabled());
+        QVERIFY(!view.takesedit(page.slider));
+        view.shown({page.slider}); // one step of a refill
+        QVERIFY(page.slider->isEnabled());
+        QVERIFY(view.takesedit(page.slider));
+        QVERIFY(!page.bottom->isEnabled());
+        QVERIFY(!view.takesedit(page.bottom));
+        {
+            const DeviceView::Refill refill = view.refill();
+            QVERIFY(!page.bottom->isEnabled());
+            refill.settle(0);
+            QVERIFY(page.bottom->isEnabled()); // edits in the wait count
+        }
+
+        // Another device is another target too.
+        fx.select(kModelTosken, 2);
+        QVERIFY(!page.slider->isEnabled());
+        {
+            const DeviceView::Refill refill = view.refill();
+            view.makecurrent(6); // chosen while the refill fills
+            refill.settle(0);
+            QVERIFY(!page.slider->isEnabled());
+        }
+        {
+            const DeviceView::Refill refill = view.refill();
+        }
+        QVERIFY(page.slider->isEnabled());
+        // Busy holds what edits whatever the view shows.
+        {
+            const BusyScope busy;
+            QVERIFY(!view.takesedit(page.slider));
+        }
+    }
+
+    // A view of every channel shows every channel: a channel choice is no
+    // new target; a view without a refresh guard shows the store as it is.
+    void viewsOfEveryChannelWaitOnlyForADevice()
+    {
+        ViewFixture fx;
+        Page page;
+        Page overview;
+        DeviceView view(&page, ViewGain, RefreshGain);
+        DeviceView plain(&overview, ViewMain);
+        view.makecurrent(7);
+        QVERIFY(page.slider->isEnabled());
+        fx.select(kModelMavrel, 3);
+        QVERIFY(!page.slider->isEnabled());
+        QVERIFY(overview.slider->isEnabled());
+        QVERIFY(plain.takesedit(overview.slider));
+        {
+            const DeviceView::Refill refill = view.refill();
+        }
+        QVERIFY(page.slider->isEnabled());
+    }
+
+    // One rule decides: what two adjacent overlays cover together, a panel
+    // named as covered, what the view keeps disabled; nothing re-enables
+    // them, neither applylock() nor the end of a busy operation.
+    void theLockRuleCoversWhatAdjacentOverlaysAndNamedPanelsCover()
+    {
+        ViewFixture fx;
+        Page page;
+        auto *lower = new QWidget(&page); // 3 pixels below the overlay (0..199)
+        lower->setGeometry(0, 203, 600, 60);
+        lower->hide();
+        auto *across = new QPushButton(&page); // across the gap
+        across->setGeometry(100, 190, 30, 30);
+        auto *panel = new QWidget(&page); // sticks out of both overlays
+        panel->setGeometry(300, 150, 200, 200);
+        auto *inpanel = new QPushButton(panel);
+        inpanel->setGeometry(0, 150, 30, 30);
+        auto *shelf = new QPushButton(&page);
+        shelf->setGeometry(500, 350, 30, 20);
+        DeviceView view(&page, ViewLimit, RefreshLimit);
+        view.addoverlay(page.overlay);
+        view.addoverlay(lower);
+        view.addcovered(panel);
+        int refreshes = 0;
+        view.setrefresh([&] {
+            ++refreshes;
+            view.applylock();
+        });
+        view.keepdisabled({shelf}, true);
+        QVERIFY(!shelf->isEnabled());
+
+        page.overlay->show();
+        lower->show();
+        view.applylock();
+        QVERIFY(!across->isEnabled());
+        QVERIFY(!panel->isEnabled());
+        QVERIFY(!inpanel->isEnabled());
+        QVERIFY(page.bottom->isEnabled());
+        view.keepdisabled({shelf}, false);
+        QVERIFY(shelf->isEnabled());
+        {
+            const BusyScope busy;
+        }
+        QTRY_COMPARE(refreshes, 1); // queued after the busy end
+        QVERIFY(!across->isEnabled());
+        QVERIFY(!inpanel->isEnabled());
+
+        // Overlays further apart leave the strip between them free.
+        lower->move(0, 210);
+        view.applylock();
+        QVERIFY(across->isEnabled());
+        page.overlay->hide();
+        lower->hide();
+        view.applylock();
+        QVERIFY(panel->isEnabled());
+        QVERIFY(inpanel->isEnabled());
+    }
+
     void channelsOfTheModel()
     {
         Page page;

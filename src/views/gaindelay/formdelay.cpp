@@ -2,6 +2,7 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/lockstate.h"
 #include "device/models.h"
 #include "device/serializers.h"
 #include "views/gaindelay/delayunits.h"
@@ -137,10 +138,7 @@ void FormDelay::updatedelayview(int guitype)
 
 void FormDelay::updatedelaylock()
 {
-    const DeviceData *device = DeviceView::device();
-    const bool locked =
-        device && device->online && (device->lockstate == 1 || device->lockstate == 3);
-    ui->widgetdelaylockback->setVisible(locked);
+    ui->widgetdelaylockback->setVisible(editslocked(DeviceView::device()));
     // The overlay covers the whole page: nothing beneath takes input, the
     // keyboard included.
     m_view.applylock();
@@ -228,7 +226,9 @@ void FormDelay::delayedited(int channel)
 void FormDelay::switchclicked(int channel)
 {
     DeviceData *device = DeviceView::device();
-    if (!device || !DeviceView::editable())
+    // The click toggled what the switch showed: only a switch that shows
+    // the channel's own state takes it.
+    if (!device || !m_view.takesedit(m_switches[size_t(channel)]))
         return;
     m_view.makecurrent(channel);
     const bool off = m_switches[size_t(channel)]->isChecked();

@@ -2,6 +2,7 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/lockstate.h"
 #include "device/models.h"
 #include "device/serializers.h"
 #include "protocol/hextext.h"
@@ -161,9 +162,10 @@ void FormGain::updategainview(int guitype)
 void FormGain::updategainlock()
 {
     const DeviceData *device = DeviceView::device();
-    const int lock = (device && device->online) ? device->lockstate : 0;
-    const bool partial = lock == 1 || lock == 2; // the mute buttons stay usable
-    const bool full = lock == 3;
+    const LockState lock = (device && device->online) ? lockstateof(*device) : LockState::Unlocked;
+    // The mute buttons stay usable unless the lock covers mutes too.
+    const bool partial = lock == LockState::ChangeOnly || lock == LockState::ChangeAndView;
+    const bool full = lock == LockState::ChangeAndMute;
     QWidget *overlay = ui->widgetgainlockback;
     if (partial)
         overlay->setGeometry(0, 0, 1014, 535);
@@ -216,7 +218,7 @@ void FormGain::gainedited(int channel)
 void FormGain::mutetoggled(int channel)
 {
     DeviceData *device = DeviceView::device();
-    if (!device || !DeviceView::editable())
+    if (!device || !m_view.takesedit(m_mutes[size_t(channel)]))
         return;
     m_view.makecurrent(channel);
     const std::uint8_t mute = device->gains[size_t(channel)].mute == 0 ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/lockstate.h"
 #include "device/models.h"
 #include "device/serializers.h"
 #include "views/geq/formgeqdraw.h"
@@ -34,7 +35,8 @@ constexpr std::uint8_t kPeqBypassBits = 0x0f;
 } // namespace
 
 FormGeq::FormGeq(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormGeq), m_view(this, ViewGeq, RefreshGeq)
+    : QWidget(parent), ui(new Ui::FormGeq),
+      m_view(this, ViewGeq, RefreshGeq, DeviceView::OneChannel)
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
@@ -82,6 +84,8 @@ FormGeq::FormGeq(QWidget *parent)
 
     ui->widgetgeqlockback->hide();
     m_view.addoverlay(ui->widgetgeqlockback);
+    // The bypass-all button is locked with the bands it switches.
+    m_view.addcovered(ui->btneqbypassxx);
     m_view.setrefresh([this] { updategeqview(DeviceView::guitype()); });
 }
 
@@ -150,14 +154,9 @@ void FormGeq::updategeqview(int guitype)
 
 void FormGeq::updategeqlock()
 {
-    const DeviceData *device = DeviceView::device();
-    const bool locked =
-        device && device->online && (device->lockstate == 1 || device->lockstate == 3);
     // The overlay covers the bands; the channel buttons above it stay usable.
-    ui->widgetgeqlockback->setVisible(locked);
+    ui->widgetgeqlockback->setVisible(editslocked(DeviceView::device()));
     m_view.applylock();
-    if (locked)
-        ui->btneqbypassxx->setEnabled(false);
 }
 
 void FormGeq::updategeq()
@@ -189,7 +188,7 @@ void FormGeq::channelclicked(int channel)
 void FormGeq::on_btneqbypassxx_clicked()
 {
     DeviceData *device = DeviceView::device();
-    if (!device || !DeviceView::editable())
+    if (!device || !m_view.takesedit(ui->btneqbypassxx))
         return;
     const int channel = m_view.current();
     if (AppState *state = appstate())
@@ -246,7 +245,10 @@ void FormGeq::bandmoved(int band, int value)
 void FormGeq::bypassclicked(int band)
 {
     DeviceData *device = DeviceView::device();
-    if (!device || !DeviceView::editable())
+    // The word stored takes the band's value from its fader: only a fader
+    // that shows the channel's own band.
+    if (!device || !m_view.takesedit(m_faders[size_t(band)]) ||
+        !m_view.takesedit(m_bypasses[size_t(band)]))
         return;
     m_lastband = band;
     const int channel = m_view.current();
@@ -258,7 +260,7 @@ void FormGeq::bypassclicked(int band)
 
 void FormGeq::setbandzero(int band)
 {
-    if (DeviceView::editable())
+    if (m_view.takesedit(m_faders[size_t(band)]))
         m_faders[size_t(band)]->setValue(kBandZero);
 }
 
@@ -282,7 +284,7 @@ bool FormGeq::resetband(DeviceData &device, int channel, int band)
 void FormGeq::on_btngeqset0_32_clicked()
 {
     DeviceData *device = DeviceView::device();
-    if (!device || !DeviceView::editable())
+    if (!device || !m_view.takesedit(ui->btngeqset0_32))
         return;
     // Every band of the channel shown now, whatever is shown later.
     const int channel = m_view.current();

@@ -2,6 +2,7 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/lockstate.h"
 #include "device/models.h"
 #include "device/serializers.h"
 #include "views/limiter/compressorcur.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegion>
 #include <QSlider>
 #include <QTimer>
 
@@ -209,6 +209,10 @@ FormLimit::FormLimit(QWidget *parent)
     }
 
     m_view.setselects(m_selects);
+    // The ratio boxes only show the ratio (the form builds them disabled;
+    // no entry reaches a slider).
+    m_view.keepdisabled(
+        std::vector<QWidget *>(m_values[Ratio].edits.begin(), m_values[Ratio].edits.end()), true);
     m_view.addbatch([](DeviceData &device, int channel, int) { sendlimiter(device, channel); },
                     kSendPeriodTicks, kNoBurst);
     m_sendtimer = m_view.startsendtimer(this, &FormLimit::timetosend);
@@ -229,8 +233,15 @@ FormLimit::FormLimit(QWidget *parent)
     ui->widgetlimitlockback->hide();
     ui->widgetlimitlockback_2->hide();
     ui->labelfenge->hide();
+    // The two overlays leave a strip two pixels high between them; the
+    // helper counts it as covered, so a row that lies across it (OUT6 in
+    // the one column of TOSKEN) is locked with the others.
     m_view.addoverlay(ui->widgetlimitlockback);
     m_view.addoverlay(ui->widgetlimitlockback_2);
+    // The curve's handles are dragged; the page buttons only choose rows.
+    m_view.addeditwidget(cv);
+    m_view.addchooser(ui->btnout14);
+    m_view.addchooser(ui->btnout58);
     m_view.setrefresh([this] { updatelimitview(DeviceView::guitype()); });
 }
 
@@ -333,6 +344,8 @@ void FormLimit::singlecolumn(int guitype)
                      kColumnTop - kRowAbove + kPitch * k + (k >= 3 ? 1 : 0));
     ui->labelfenge->setGeometry(kSelectX, 180, 563, 10);
     ui->labelfenge->show();
+    // The rows moved: the lock covers them where they are now.
+    m_view.applylock();
     // A channel the model lacks is never current.
     select(present(current()) ? current() : 0);
 }
@@ -345,6 +358,7 @@ void FormLimit::inputpage()
         placechannel(k, kPageTop + kPitch * k, kPageTop - kRowAbove + kPitch * k);
     for (int c = kInputCount; c < kChannelCount; ++c)
         hidechannel(c);
+    m_view.applylock();
     if (m_lastinput >= 0 && m_lastinput < kInputCount)
         select(m_lastinput);
 }
@@ -359,6 +373,7 @@ void FormLimit::outputpage(bool selectlast)
                      kPageTop - kRowAbove + kPitch * k + (k >= 5 ? 1 : 0));
     for (int c = 0; c < kInputCount; ++c)
         hidechannel(c);
+    m_view.applylock();
     if (selectlast && m_lastoutput >= 0 && m_lastoutput < kOutputCount)
         select(kInputCount + m_lastoutput);
 }
@@ -392,46 +407,10 @@ bool FormLimit::present(int channel) const
 
 void FormLimit::updatelimitlock()
 {
-    const DeviceData *device = DeviceView::device();
-    const bool locked =
-        device && device->online && (device->lockstate == 1 || device->lockstate == 3);
+    const bool locked = editslocked(DeviceView::device());
     ui->widgetlimitlockback->setVisible(locked);
     ui->widgetlimitlockback_2->setVisible(locked);
     m_view.applylock();
-    if (locked)
-        lockcovered();
-}
-
-void FormLimit::lockcovered()
-{
-    // The two overlays leave a strip two pixels high between them; a control
-    // that lies across it is as covered as one under an overlay.
-    const QRect top(ui->widgetlimitlockback->mapTo(this, QPoint(0, 0)),
-                    ui->widgetlimitlockback->size());
-    const QRect bottom(ui->widgetlimitlockback_2->mapTo(this, QPoint(0, 0)),
-                       ui->widgetlimitlockback_2->size());
-    QRegion covered(top);
-    covered += bottom;
-    if (bottom.top() > top.bottom() + 1)
-        covered += QRect(QPoint(std::max(top.left(), bottom.left()), top.bottom() + 1),
-                         QPoint(std::min(top.right(), bottom.right()), bottom.top() - 1));
-    const auto cover = [this, &covered](QWidget *w) {
-        const QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
-        if (QRegion(r).subtracted(covered).isEmpty())
-            w->setEnabled(false);
-    };
-    for (const Family &f : m_values) {
-        for (size_t c = 0; c < kChannelCount; ++c) {
-            cover(f.sliders[c]);
-            cover(f.edits[c]);
-            cover(f.downs[c]);
-            cover(f.ups[c]);
-        }
-    }
-    for (size_t c = 0; c < kChannelCount; ++c) {
-        cover(m_selects[c]);
-        cover(m_knees[c]);
-    }
 }
 
 // --- Selecting a channel ---------------------------------------------------------
@@ -604,7 +583,7 @@ void FormLimit::kneechanged(int channel, int index)
         return;
     // While filling, and while a linked change sets the other selectors, the
     // selector only shows.
-    if (m_view.refilling() || m_kneefollow || !DeviceView::editable())
+    if (m_view.refilling() || m_kneefollow || !m_view.takesedit(m_knees[size_t(channel)]))
         return;
     DeviceData *device = DeviceView::device();
     if (!device)

@@ -313,8 +313,6 @@ private:
     void placechannel(int channel, int selecty, int rowy);
     void hidechannel(int channel);
     bool present(int channel) const;
-    // Disables what the two overlays and the strip between them cover.
-    void lockcovered();
 
     std::unique_ptr<Ui::FormLimit> ui;
     DeviceView m_view; // the current channel, its batch and its guard

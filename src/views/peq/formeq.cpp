@@ -3,6 +3,7 @@
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/eqtables.h"
+#include "device/lockstate.h"
 #include "device/models.h"
 #include "device/serializers.h"
 #include "views/linkedchannels.h"
@@ -63,7 +64,7 @@ QString cutofftext(int index)
 } // namespace
 
 FormEq::FormEq(QWidget *parent)
-    : QDialog(parent), ui(new Ui::FormEq), m_view(this, ViewPeq, RefreshPeq)
+    : QDialog(parent), ui(new Ui::FormEq), m_view(this, ViewPeq, RefreshPeq, DeviceView::OneChannel)
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
@@ -74,12 +75,10 @@ FormEq::FormEq(QWidget *parent)
     m_cutoffs = {ui->sldreqfreqhigh, ui->sldreqfreqlow};
     m_cutoffedits = {ui->Editeqfreqhigh, ui->Editeqfreqlow};
     m_slopes = {ui->cbxHPFSlopehigh, ui->cbxHPFSlopelow};
-    m_covered = {ui->widgeteqbtns, ui->widgetoutaa, ui->widgeteqgain, ui->widgetdraw};
     requirefamily(m_selects);
     requirefamily(m_cutoffs);
     requirefamily(m_cutoffedits);
     requirefamily(m_slopes);
-    requirefamily(m_covered);
 
     ui->widgetoutaa->setGeometry(39, 192, 723, 103);
     ui->widgetoutaa->hide();
@@ -127,6 +126,20 @@ FormEq::FormEq(QWidget *parent)
     ui->widgetpeqlockback_2->hide();
     m_view.addoverlay(ui->widgetpeqlockback);
     m_view.addoverlay(ui->widgetpeqlockback_2);
+    // The overlays lie over the strip window, the crossover panel, the gain
+    // block, the bypass-all button and the graph, but not over every pixel
+    // of them (the strip's rows scrolled out of the window, the button's top
+    // edge, the graph's margins): the helper treats these as covered whole,
+    // so that no control beneath takes the keyboard either. The channel
+    // buttons and the view slider stay usable.
+    const std::array<QWidget *, 5> covered = {ui->widgeteqbtns, ui->widgetoutaa, ui->widgeteqgain,
+                                              ui->widgetdraw, ui->btneqbypassall};
+    for (QWidget *w : covered)
+        m_view.addcovered(w);
+    // Band and cut-off points are dragged on the graph; the view slider only
+    // scrolls the strip.
+    m_view.addeditwidget(curve());
+    m_view.addchooser(ui->vlSlidereqview);
     m_view.setrefresh([this] { updatepeqview(DeviceView::guitype()); });
 }
 
@@ -159,7 +172,8 @@ void FormEq::updatenewdata()
     curve()->setsource(device, m_view.current());
     // The strip's refresh waits with events while it holds the PEQ guard;
     // edits made meanwhile count, so it runs outside the page's own refill.
-    ui->widgeteqbtn->refresh(m_view.current());
+    // Each of its steps shows the channel current when the step runs.
+    ui->widgeteqbtn->refresh();
 
     // Another device or channel may have been chosen during that wait.
     device = DeviceView::device();
@@ -194,23 +208,10 @@ void FormEq::updatepeqview(int guitype)
 
 void FormEq::updatepeqlock()
 {
-    const DeviceData *device = DeviceView::device();
-    const bool locked =
-        device && device->online && (device->lockstate == 1 || device->lockstate == 3);
+    const bool locked = editslocked(DeviceView::device());
     ui->widgetpeqlockback->setVisible(locked);
     ui->widgetpeqlockback_2->setVisible(locked);
-    // The overlays lie over the strip window, the crossover panel, the gain
-    // block, the bypass-all button and the graph, but not over every pixel
-    // of them (the strip's rows scrolled out of the window, the button's top
-    // edge, the graph's margins): these are disabled as wholes, so that no
-    // control beneath takes the keyboard either. The channel buttons and the
-    // view slider stay usable.
     m_view.applylock();
-    ui->widgeteqbtn->applytypeenables(); // a shelf band's width stays disabled
-    for (QWidget *w : m_covered)
-        w->setEnabled(!locked);
-    if (locked)
-        ui->btneqbypassall->setEnabled(false);
 }
 
 void FormEq::updateeq()
@@ -279,6 +280,9 @@ void FormEq::on_vlSliderGain_1_valueChanged(int value)
 
 void FormEq::gainstep(int step)
 {
+    // A step starts from the gain shown: only the channel's own.
+    if (!m_view.takesedit(ui->vlSliderGain_1))
+        return;
     ui->vlSliderGain_1->setValue(ui->vlSliderGain_1->value() + step);
 }
 
@@ -293,7 +297,7 @@ void FormEq::on_eq_btngainm_clicked()
 {
     DeviceData *device = DeviceView::device();
     const int channel = m_view.current();
-    if (!device || !DeviceView::editable() || !present(channel))
+    if (!device || !m_view.takesedit(ui->eq_btngainm) || !present(channel))
         return;
     const std::uint8_t mute = device->gains[size_t(channel)].mute == 0 ? 1 : 0;
     ui->eq_btngainm->setStyleSheet(mute ? kMutedSkin : kUnmutedSkin);
@@ -304,7 +308,7 @@ void FormEq::on_btneqbypassall_clicked()
 {
     DeviceData *device = DeviceView::device();
     const int channel = m_view.current();
-    if (!device || !DeviceView::editable() || !present(channel)) {
+    if (!device || !m_view.takesedit(ui->btneqbypassall) || !present(channel)) {
         if (device)
             ui->btneqbypassall->setChecked(device->bypass[size_t(channel)] & 0x01);
         return;
@@ -369,7 +373,7 @@ void FormEq::cutoffmoved(int filter, int value)
         }
     }
     showcutofftext(filter, value);
-    if (m_crossoverfill || !DeviceView::editable() || !present(channel))
+    if (m_crossoverfill || !m_view.takesedit(m_cutoffs[size_t(filter)]) || !present(channel))
         return;
     for (int c : linkgroup(*device, channel))
         filterof(*device, c, filter).freq = value;
@@ -382,8 +386,9 @@ void FormEq::slopechosen(int filter, int index)
 {
     DeviceData *device = DeviceView::device();
     const int channel = m_view.current();
-    if (!device || isinput(channel) || m_crossoverfill || !DeviceView::editable() ||
-        !present(channel) || index < 0 || index >= kSlopeCount)
+    if (!device || isinput(channel) || m_crossoverfill ||
+        !m_view.takesedit(m_slopes[size_t(filter)]) || !present(channel) || index < 0 ||
+        index >= kSlopeCount)
         return;
     for (int c : linkgroup(*device, channel))
         filterof(*device, c, filter).slope = std::uint8_t(index);
@@ -406,6 +411,9 @@ void FormEq::cutofftyped(int filter)
 void FormEq::cutoffstep(int filter, int step)
 {
     QSlider *slider = m_cutoffs[size_t(filter)];
+    // A step starts from the cut-off shown: only the output's own.
+    if (!m_view.takesedit(slider))
+        return;
     slider->setValue(slider->value() + step);
 }
 

@@ -140,7 +140,4 @@ private:
     std::array<QSlider *, 2> m_cutoffs{};
     std::array<QLineEdit *, 2> m_cutoffedits{};
     std::array<QComboBox *, 2> m_slopes{};
-    // The panels the lock overlays cover, disabled as wholes while they show
-    // (and the bypass-all button).
-    std::array<QWidget *, 4> m_covered{};
 };

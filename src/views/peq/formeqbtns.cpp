@@ -101,12 +101,11 @@ Formeqbtns::Formeqbtns(QWidget *parent) : QWidget(parent), ui(new Ui::Formeqbtns
         m_sliders[Width][size_t(b)]->setRange(0, kWidthMax);
     }
 
-    m_ownview = std::make_unique<DeviceView>(this, ViewPeq, RefreshPeq);
+    m_ownview = std::make_unique<DeviceView>(this, ViewPeq, RefreshPeq, DeviceView::OneChannel);
     m_view = m_ownview.get();
     m_view->setrefresh([this] {
-        refresh(m_channel);
+        refresh();
         m_view->applylock();
-        applytypeenables();
     });
     m_batch = addbandbatch(*m_view);
     m_sendtimer = m_view->startsendtimer(this, &Formeqbtns::timetosend);
@@ -126,6 +125,36 @@ void Formeqbtns::useview(DeviceView &page)
     m_batch = addbandbatch(page);
     m_view = &page;
     m_ownview.reset();
+    // The page's helper keeps the shelf bands' width controls disabled now.
+    for (int b = 0; b < kBands; ++b) {
+        if (m_widthoff[size_t(b)])
+            view().keepdisabled(widthcontrols(b), true);
+    }
+}
+
+std::vector<QWidget *> Formeqbtns::widthcontrols(int band) const
+{
+    const size_t b = size_t(band);
+    return {m_sliders[Width][b], m_ups[Width][b], m_downs[Width][b]};
+}
+
+std::vector<QWidget *> Formeqbtns::controlsof(std::initializer_list<Control> controls) const
+{
+    std::vector<QWidget *> out;
+    for (Control c : controls) {
+        for (int b = 0; b < kBands; ++b) {
+            const size_t i = size_t(b);
+            out.insert(out.end(), {m_sliders[c][i], m_edits[c][i], m_ups[c][i], m_downs[c][i]});
+        }
+    }
+    return out;
+}
+
+void Formeqbtns::showing(int channel, const std::vector<QWidget *> &controls)
+{
+    // Only a step that showed the helper's own channel shows its target.
+    if (channel == view().current())
+        view().shown(controls);
 }
 
 // --- Send timer --------------------------------------------------------------
@@ -158,13 +187,27 @@ bool Formeqbtns::showonly() const
 
 // --- Refresh -----------------------------------------------------------------
 
+void Formeqbtns::refresh()
+{
+    // Each step shows the helper's channel as it is when the step runs: a
+    // channel chosen during the gains step's wait is the one the later steps
+    // show (that choice refills the strip by itself meanwhile).
+    refreshbandtypes(view().current());
+    refreshbandfreqs(view().current());
+    refreshbandgains(view().current());
+    refreshbandwidths(view().current());
+    refreshbandbypass(view().current());
+    // Standalone the strip is the whole view.
+    if (m_ownview)
+        view().shown();
+}
+
 void Formeqbtns::refresh(int channel)
 {
-    refreshbandtypes(channel);
-    refreshbandfreqs(channel);
-    refreshbandgains(channel);
-    refreshbandwidths(channel);
-    refreshbandbypass(channel);
+    if (!validchannel(channel))
+        return;
+    view().makecurrent(channel);
+    refresh();
 }
 
 void Formeqbtns::refreshbandtypes(int channel)
@@ -174,6 +217,7 @@ void Formeqbtns::refreshbandtypes(int channel)
     // A band still pending goes out to the channel it was changed on.
     view().batch(m_batch).handover();
     const RefreshHold hold(RefreshPeq);
+    view().makecurrent(channel);
     m_channel = channel;
     emit peqredrawallbtns();
     const DeviceData *device = DeviceView::device();
@@ -189,6 +233,9 @@ void Formeqbtns::refreshbandtypes(int channel)
     // Every band takes the user's next move, whatever its type.
     for (BandFlags &f : m_flags)
         f.typedone = f.typearmed = f.freqarmed = f.widtharmed = true;
+    std::vector<QWidget *> shown(m_types.begin(), m_types.end());
+    shown.insert(shown.end(), m_selects.begin(), m_selects.end());
+    showing(channel, shown);
 }
 
 void Formeqbtns::refreshbandtype(int band, int type)
@@ -221,6 +268,7 @@ void Formeqbtns::refreshbandfreqs(int channel)
     }
     for (BandFlags &f : m_flags)
         f.freqredraw = true;
+    showing(channel, controlsof({Freq}));
 }
 
 void Formeqbtns::refreshbandgains(int channel)
@@ -239,8 +287,12 @@ void Formeqbtns::refreshbandgains(int channel)
     }
     for (BandFlags &f : m_flags)
         f.gainredraw = true;
+    std::vector<QWidget *> shown = controlsof({Gain});
+    shown.insert(shown.end(), m_set0s.begin(), m_set0s.end());
+    showing(channel, shown);
     // The user's edits in this wait are stored and counted; their sends
-    // wait for the guard to fall.
+    // wait for the guard to fall. The controls the later steps fill still
+    // show what they showed before and take no edit meanwhile.
     waitms(kGainSettleMs);
 }
 
@@ -269,6 +321,7 @@ void Formeqbtns::refreshbandwidths(int channel)
     }
     for (BandFlags &f : m_flags)
         f.widthredraw = true;
+    showing(channel, controlsof({Width}));
 }
 
 void Formeqbtns::refreshbandbypass(int channel)
@@ -277,11 +330,14 @@ void Formeqbtns::refreshbandbypass(int channel)
     if (!validchannel(channel) || !device)
         return;
     const RefreshHold hold(RefreshPeq);
-    const Filling filling(m_filling);
-    // Setting the checked state clicks nothing.
-    for (int b = 0; b < kBands; ++b)
-        m_bypasses[size_t(b)]->setChecked(device->peq[size_t(channel)][size_t(b)].type &
-                                          kBypassBit);
+    {
+        const Filling filling(m_filling);
+        // Setting the checked state clicks nothing.
+        for (int b = 0; b < kBands; ++b)
+            m_bypasses[size_t(b)]->setChecked(device->peq[size_t(channel)][size_t(b)].type &
+                                              kBypassBit);
+    }
+    showing(channel, std::vector<QWidget *>(m_bypasses.begin(), m_bypasses.end()));
 }
 
 // --- Ranges and enabled states -----------------------------------------------
@@ -310,24 +366,9 @@ void Formeqbtns::settypeenables(int band, int type)
     if (off == m_widthoff[size_t(band)])
         return;
     m_widthoff[size_t(band)] = off;
-    if (off) {
-        applytypeenables();
-        return;
-    }
-    // Enabled again as far as the lock overlays and the busy state allow.
-    view().applylock();
-    applytypeenables();
-}
-
-void Formeqbtns::applytypeenables()
-{
-    for (int b = 0; b < kBands; ++b) {
-        if (!m_widthoff[size_t(b)])
-            continue;
-        m_sliders[Width][size_t(b)]->setEnabled(false);
-        m_ups[Width][size_t(b)]->setEnabled(false);
-        m_downs[Width][size_t(b)]->setEnabled(false);
-    }
+    // Enabled again only as far as the lock, the busy state and the target
+    // allow: the helper decides.
+    view().keepdisabled(widthcontrols(band), off);
 }
 
 // --- Band controls -----------------------------------------------------------
@@ -365,7 +406,9 @@ void Formeqbtns::typechosen(int band, int index)
 void Formeqbtns::bypassclicked(int band)
 {
     DeviceData *device = DeviceView::device();
-    if (!device || showonly())
+    // The click toggled what the button showed: only a button that shows the
+    // channel's own state takes it.
+    if (!device || showonly() || !view().takesedit(m_bypasses[size_t(band)]))
         return;
     const bool on = m_bypasses[size_t(band)]->isChecked();
     // Each linked channel keeps its own type.
@@ -473,7 +516,8 @@ void Formeqbtns::widthmoved(int band, int value)
 
 void Formeqbtns::setforuser(Control control, int band, int value)
 {
-    if (!validband(band) || !DeviceView::editable())
+    // Refused while busy and while the slider still shows another target.
+    if (!validband(band) || !view().takesedit(m_sliders[control][size_t(band)]))
         return;
     // The slider's range clamps the value; an unchanged value runs nothing.
     m_sliders[control][size_t(band)]->setValue(value);

@@ -27,8 +27,9 @@
 // each by its index (not with tick(), which would tick the bands twice), and
 // counts into them by index (count(channel, second, index)).
 //
-// Refill: the page calls the five refresh operations in this order (or
-// refresh(), which does the same), each with the channel index 0..11:
+// Refill: the page calls refresh(), which runs the five refresh operations
+// in this order, each with the helper's current channel read when it runs
+// (so a channel chosen during the wait is the one the later steps show):
 // refreshbandtypes, refreshbandfreqs, refreshbandgains, refreshbandwidths,
 // refreshbandbypass. They only display: each holds the PEQ refresh guard while
 // it sets its widgets and marks those sets with the strip's own flag, so
@@ -37,16 +38,22 @@
 // always (their sends wait for the guard to fall). So the page calls them
 // outside a DeviceView::Refill of its own (before taking it, or after its
 // settle()), or the user's edits in that wait would be shown only.
-// refreshbandtypes first hands over what is pending, to its own channel.
+// refreshbandtypes first hands over what is pending, to its own channel, and
+// makes its channel the helper's current one. Each step tells the helper
+// which controls show the channel now (DeviceView::shown(controls)): after a
+// channel or device change the controls of the later steps still show the
+// previous target and take no edit until their step has run.
 //
-// Enabled states: a shelf band (types 1..4) disables its width slider and
-// width step buttons. After the page's DeviceView::applylock() (lock overlay,
-// busy end) the page calls applytypeenables() so that they stay disabled.
+// Enabled states: a shelf band (types 1..4) keeps its width slider and width
+// step buttons disabled (DeviceView::keepdisabled), whatever the lock or busy
+// state allows.
 
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class DeviceView;
 class QComboBox;
@@ -84,11 +91,10 @@ public:
     void refreshbandgains(int channel);
     void refreshbandwidths(int channel);
     void refreshbandbypass(int channel);
-    // The five in order.
+    // The five in order, for the helper's current channel at each step.
+    void refresh();
+    // Makes the channel the helper's current one, then refresh().
     void refresh(int channel);
-
-    // Disables the width slider and width step buttons of every shelf band.
-    void applytypeenables();
 
     // How many ms refreshbandgains waits with events after setting the gains.
     static constexpr int kGainSettleMs = 150;
@@ -281,6 +287,12 @@ private:
     void count(int band);
     void setranges(int band, int type);
     void settypeenables(int band, int type);
+    // The width slider and step buttons of a band.
+    std::vector<QWidget *> widthcontrols(int band) const;
+    // Slider, edit and step buttons of every band for the controls given.
+    std::vector<QWidget *> controlsof(std::initializer_list<Control> controls) const;
+    // A refresh step showed `channel` on these controls.
+    void showing(int channel, const std::vector<QWidget *> &controls);
     bool showonly() const;
     DeviceView &view() const { return *m_view; }
 

@@ -301,7 +301,9 @@ private slots:
         QCOMPARE(slider(4)->value(), 9);
     }
 
-    void refillLeavesTheStoreAndSendsNothing()
+    // What a refill shows. That it stores and sends nothing is a rule of
+    // every view (tests/views/tst_viewrules.cpp).
+    void refillShowsTheStore()
     {
         showactive();
         DeviceData *d = m_fx->device;
@@ -314,14 +316,10 @@ private slots:
         }
         d->delays[3].high = 0x7fff; // beyond the range: shown clamped, kept
         d->delays[8].switchflag = 0x80;
-        const DeviceData before = *d;
-        slider(4)->setFocus(); // a focused linked slider still copies nothing
+        slider(4)->setFocus(); // a focused linked slider
         QSignalSpy values(m_page.get(), &FormDelay::updatedelayvalues);
         m_page->updatedelayview(0);
         settle();
-        QVERIFY(m_fx->frames.isEmpty());
-        QVERIFY(d->sameparameters(before));
-        QVERIFY(d->delays == before.delays);
         QCOMPARE(values.count(), kChannelCount);
         QCOMPARE(slider(5)->value(), (5 << 8) | 7);
         QCOMPARE(slider(3)->value(), kDelayMax);
@@ -330,7 +328,7 @@ private slots:
                  QStringLiteral("5.44"));
         QVERIFY(button("delayswitch05")->isChecked());
         QVERIFY(!button("delayswitch06")->isChecked());
-        QVERIFY(!m_fx->state.refreshing(RefreshDelay));
+        QCOMPARE(d->delays[3].high, 0x7fff); // shown clamped, kept
     }
 
     void lockOverlay_data()

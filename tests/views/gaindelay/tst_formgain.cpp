@@ -307,7 +307,9 @@ private slots:
         QVERIFY(m_fx->frames.isEmpty());
     }
 
-    void refillLeavesTheStoreAndSendsNothing()
+    // What a refill shows. That it stores and sends nothing is a rule of
+    // every view (tests/views/tst_viewrules.cpp).
+    void refillShowsTheStore()
     {
         showactive();
         DeviceData *d = m_fx->device;
@@ -318,14 +320,10 @@ private slots:
             d->gains[size_t(c)].gain = 10 * c + 5;
         d->gains[2].gain = 600; // beyond the slider's range: shown clamped, kept
         d->gains[5].mute = 1;
-        const DeviceData before = *d;
-        slider(0)->setFocus(); // a focused linked slider still copies nothing
+        slider(0)->setFocus(); // a focused linked slider
         QSignalSpy values(m_page.get(), &FormGain::updategainvalues);
         m_page->updategainview(0);
         settle();
-        QVERIFY(m_fx->frames.isEmpty());
-        QVERIFY(d->sameparameters(before));
-        QVERIFY(d->gains == before.gains);
         QCOMPARE(values.count(), kChannelCount);
         for (int c = 0; c < kChannelCount; ++c) {
             QCOMPARE(values.at(c).at(0).toInt(), c);
@@ -334,7 +332,7 @@ private slots:
         QCOMPARE(m_fx->state.gaindb[1], -38.5f);
         QCOMPARE(spin(1)->value(), -38.5);
         QVERIFY(mute(5)->styleSheet().contains(QLatin1String("gain-mute.png")));
-        QVERIFY(!m_fx->state.refreshing(RefreshGain));
+        QCOMPARE(d->gains[2].gain, 600); // shown clamped, kept
 
         // Edits after the refill are counted and sent again.
         slider(1)->setValue(300);

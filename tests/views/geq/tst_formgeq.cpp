@@ -243,7 +243,9 @@ private slots:
         QVERIFY(sent().isEmpty());
     }
 
-    void refillOnlyShows()
+    // What a refill shows. That it stores and sends nothing is a rule of
+    // every view (tests/views/tst_viewrules.cpp).
+    void refillShowsTheStore()
     {
         m_fx->state.outputslinked = true;
         m_device->linkmask[kOut3] = 0x0c; // OUT3 with OUT4
@@ -252,8 +254,6 @@ private slots:
         m_device->geq[kOut3][1] = 0x8000 | 450;
         m_device->geq[kOut3][2] = 520; // out of range: the fader stops at 450
         m_device->bypass[kOut3] = 0x11;
-        const auto geq = m_device->geq;
-        const auto bypass = m_device->bypass;
         m_fx->state.geqdb.fill(7.0);
         select(kOut3)->click();
         QCOMPARE(fader(0)->value(), 0);
@@ -269,10 +269,7 @@ private slots:
         QCOMPARE(m_fx->state.geqdb[30], 0.0);
         QCOMPARE(fader(0)->toolTip(), QStringLiteral("Gain:-30.0dB\nFreq:20Hz"));
         QCOMPARE(fader(3)->toolTip(), QStringLiteral("Gain:0.0dB\nFreq:40Hz"));
-        settle();
-        QVERIFY(m_fx->frames.isEmpty());
-        QVERIFY(m_device->geq == geq);
-        QVERIFY(m_device->bypass == bypass);
+        QCOMPARE(m_device->geq[kOut3][2], 520u); // shown at 450, kept
     }
 
     void editDuringTheRefillWaitIsKept()

@@ -279,10 +279,12 @@ private slots:
 
     // --- Refill -----------------------------------------------------------------
 
-    void refillDrawsEveryDisplayAndStoresNothing()
+    // What a refill shows. That it stores and sends nothing is a rule of
+    // every view (tests/views/tst_viewrules.cpp).
+    void refillDrawsEveryDisplay()
     {
         // Knee bytes beyond the items, linked channels, a marker and the
-        // focus on a slider: the refill still sends and stores nothing.
+        // focus on a slider.
         m_device->linkmask[0] = m_device->linkmask[1] = m_device->linkmask[2] = 0x07;
         m_device->linkmask[4] = m_device->linkmask[11] = 0x81;
         m_device->limiters[0] = record(9, 80, 9, 100, 20);
@@ -290,7 +292,6 @@ private slots:
         m_device->limiters[6] = record(3, 41, 4, 33, 7);
         m_device->limiters[11] = record(0, 12, 6, 2, 3);
         const auto before = m_device->limiters;
-        const auto masks = m_device->linkmask;
         layout(kModelMavrel);
         showactive();
         slider(0, 4)->setFocus();
@@ -303,9 +304,6 @@ private slots:
 
         m_page->updatelimitview(0);
         settle();
-        QVERIFY(m_fx->frames.isEmpty());
-        QVERIFY(m_device->limiters == before);
-        QVERIFY(m_device->linkmask == masks);
 
         QCOMPARE(kneebox(0)->currentIndex(), -1);
         QCOMPARE(kneebox(1)->currentIndex(), -1);

@@ -602,7 +602,9 @@ private slots:
         QCOMPARE(tomain.size(), 2);
     }
 
-    void refillStoresAndSendsNothing()
+    // What a refill shows. That it stores and sends nothing is a rule of
+    // every view (tests/views/tst_viewrules.cpp).
+    void refillShowsTheStore()
     {
         m_fx->state.outputslinked = true;
         m_device->linkmask[kOut1] = 0x05;
@@ -613,14 +615,11 @@ private slots:
         m_device->gains[kOut1] = {1, 123};
         m_device->bypass[kOut1] = 0x1f;
         open(kOut1);
-        const DeviceData before = *m_device;
         QSignalSpy togain(m_page.get(), &FormEq::sendtogainview);
         m_page->updatepeqview(0);
         m_page->updateeq();
         settle();
-        QVERIFY(m_fx->frames.isEmpty());
-        QVERIFY(m_device->sameparameters(before));
-        QCOMPARE(togain.size(), 0);
+        QCOMPARE(togain.size(), 0); // the gain view is not asked to store it
         // Shown within the crossing rule, not corrected in the store.
         QCOMPARE(lowslider()->value(), 61);
         QVERIFY(highslider()->value() < lowslider()->value());
@@ -631,6 +630,7 @@ private slots:
         QCOMPARE(child<QComboBox>("cbxHPFSlopelow")->currentIndex(), -1);
         QCOMPARE(child<QSlider>("vlSliderGain_1")->value(), 123);
         QVERIFY(child<QPushButton>("btneqbypassall")->isChecked());
+        QCOMPARE(m_device->lowpass[0].freq, 20); // not corrected in the store
     }
 
     void overviewRequestShowsItsChannel_data()

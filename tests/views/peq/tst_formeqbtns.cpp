@@ -379,9 +379,9 @@ private slots:
         QCOMPARE(m_device->peq[kOut3][1].gain, 300);
     }
 
-    // A refill of a linked channel only displays: the store stays byte for
-    // byte, and nothing is sent, not even after the guard fell.
-    void refillOfALinkedChannelChangesNothing()
+    // What a refill of a linked channel shows. That it stores and sends
+    // nothing is a rule of every view (tests/views/tst_viewrules.cpp).
+    void refillOfALinkedChannelShows()
     {
         m_fx->state.outputslinked = true;
         m_device->linkmask[kOut1] = 0x05;
@@ -397,19 +397,8 @@ private slots:
         // The strip first shows other values, so every slider moves.
         m_device->peq[kOut2].fill(PeqBand{0x01, 120, 320, 7});
         m_strip->refresh(kOut2);
-        ticks(10);
-        m_fx->frames.clear();
-        const DeviceData before = *m_device;
-
         m_strip->refresh(kOut1);
-        ticks(10);
-        QVERIFY(m_device->sameparameters(before));
-        QCOMPARE(m_device->peq, before.peq);
-        QCOMPARE(m_device->phase, before.phase);
-        QVERIFY(sent().isEmpty());
-        QCOMPARE(m_fx->state.heldbackcount(), 0);
 
-        // What it shows.
         QCOMPARE(typelist(3)->currentIndex(), -1); // phase band
         QCOMPARE(edit("q", 3)->text(), QStringLiteral("77"));
         QCOMPARE(typelist(4)->currentIndex(), -1); // type 7
