@@ -5,7 +5,39 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstring>
+
 using namespace transfercurve;
+
+namespace
+{
+
+// The pen of the frame, the grid and the fill's outline.
+QPen gridpen()
+{
+    return QPen(QColor(150, 150, 150, 150), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// A cleared (transparent) cache-sized image with the frame and the grid, 45
+// pixels (10 dB) apart, drawn without antialiasing.
+QImage gridimage()
+{
+    QImage image(CompressorCur::kImageSize, CompressorCur::kImageSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(gridpen());
+    painter.drawLine(0, kTop, 0, kBottom);
+    painter.drawLine(0, kBottom, kRight, kBottom);
+    painter.drawLine(kRight, kBottom, kRight, kTop);
+    painter.drawLine(kRight, kTop, 0, kTop);
+    for (int x = 45; x <= kRight; x += 45)
+        painter.drawLine(x, kTop, x, kBottom);
+    for (int y = kTop; y < kBottom; y += 45)
+        painter.drawLine(0, y, kRight, y);
+    return image;
+}
+
+} // namespace
 
 CompressorCur::CompressorCur(QWidget *parent) : QWidget(parent)
 {
@@ -108,37 +140,28 @@ void CompressorCur::dragstep(int h, QPoint pos)
 void CompressorCur::paintEvent(QPaintEvent *)
 {
     if (!cache) {
+        // Both made once; the first paint draws the cached image in full.
+        grid = std::make_unique<QImage>(gridimage());
         cache = std::make_unique<QImage>(kImageSize, kImageSize, QImage::Format_ARGB32);
-        cache->fill(QColor(255, 255, 255, 0));
     }
-    {
-        QPainter painter(cache.get());
-        drawcurve(painter);
+    handles = currentpoints();
+    const Picture now{handles.threshold, handles.ratio, kneebyte, active, ratiohandleon};
+    if (drawn != now) {
+        drawcurve();
+        drawn = now;
     }
     QPainter widgetpainter(this);
     widgetpainter.drawImage(0, 0, *cache);
 }
 
-void CompressorCur::drawcurve(QPainter &painter)
+void CompressorCur::drawcurve()
 {
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(0, 0, width(), height(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The whole image cleared and the frame and grid drawn, as one copy. (Only
+    // the part inside the widget is ever shown.)
+    std::memcpy(cache->bits(), grid->constBits(), size_t(grid->sizeInBytes()));
 
-    // Frame and grid, 45 pixels (10 dB) apart.
-    const QPen gridpen(QColor(150, 150, 150, 150), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    painter.setPen(gridpen);
-    painter.drawLine(0, kTop, 0, kBottom);
-    painter.drawLine(0, kBottom, kRight, kBottom);
-    painter.drawLine(kRight, kBottom, kRight, kTop);
-    painter.drawLine(kRight, kTop, 0, kTop);
-    for (int x = 45; x <= kRight; x += 45)
-        painter.drawLine(x, kTop, x, kBottom);
-    for (int y = kTop; y < kBottom; y += 45)
-        painter.drawLine(0, y, kRight, y);
-
+    QPainter painter(cache.get());
     painter.setRenderHint(QPainter::Antialiasing, true);
-    handles = currentpoints();
 
     painter.setPen(QPen(Qt::green, 2));
     painter.setBrush(Qt::NoBrush);
@@ -161,7 +184,7 @@ void CompressorCur::drawcurve(QPainter &painter)
     } else {
         gradient.setColorAt(0.0, QColor::fromRgbF(1, 1, 1, 0.15f));
     }
-    painter.setPen(gridpen);
+    painter.setPen(gridpen());
     painter.setBrush(gradient);
     painter.drawPolygon(fillarea(handles), Qt::WindingFill);
 }

@@ -6,15 +6,19 @@
 // dragged value over when the widget emits updateholdvalues().
 //
 // Each setter asks for one repaint; painting itself never asks for another.
+// The picture is drawn into a cached image, which a paint draws afresh only
+// when a value that the picture shows has changed since it was drawn; the
+// frame and grid, which no value changes, are drawn once and copied under
+// every redraw.
 
 #include "views/limiter/transfercurve.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QImage;
-class QPainter;
 
 class CompressorCur : public QWidget
 {
@@ -72,9 +76,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Everything the picture depends on: equal values draw equal pixels.
+    struct Picture {
+        QPoint threshold;
+        QPoint ratio;
+        quint8 knee = 0;
+        qint8 active = -1;
+        bool ratiohandle = false;
+        bool operator==(const Picture &o) const
+        {
+            return threshold == o.threshold && ratio == o.ratio && knee == o.knee &&
+                   active == o.active && ratiohandle == o.ratiohandle;
+        }
+        bool operator!=(const Picture &o) const { return !(*this == o); }
+    };
+
     transfercurve::Points currentpoints() const;
-    // Grid, curve, handles and fill, in that order, onto the cached image.
-    void drawcurve(QPainter &painter);
+    // The cached image redrawn for the current values: the grid copied in,
+    // then curve, handles and fill, in that order.
+    void drawcurve();
     // One drag step of handle h to the (pulled-down) point.
     void dragstep(int h, QPoint pos);
 
@@ -82,6 +102,10 @@ private:
     qint8 lastmoved = 0;
     quint8 kneebyte = 0;
     std::unique_ptr<QImage> cache;
+    // The cleared image with the frame and grid on it (made at the first
+    // paint), and what the cached image shows (none before the first paint).
+    std::unique_ptr<QImage> grid;
+    std::optional<Picture> drawn;
     transfercurve::Points handles;
     quint8 ratio = 0;
     bool ratiohandleon = false;

@@ -7,11 +7,13 @@
 #include "views/limiter/compressorcur.h"
 #include "views/limiter/transfercurve.h"
 
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 
 #include <cstring>
+#include <functional>
 
 using namespace transfercurve;
 
@@ -83,6 +85,74 @@ public:
     }
 };
 
+// The picture drawn the plain way, everything afresh: a 283 x 283 ARGB32
+// image cleared to transparent, the frame and grid, the knee curve, the
+// handles and the gradient fill, then that image onto a transparent image of
+// the widget's size. The widget must show exactly this, however it keeps
+// what does not change between paints.
+QImage plainpicture(const CompressorCur &curve)
+{
+    QImage image(CompressorCur::kImageSize, CompressorCur::kImageSize, QImage::Format_ARGB32);
+    image.fill(QColor(255, 255, 255, 0));
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(0, 0, curve.width(), curve.height(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QPen gridpen(QColor(150, 150, 150, 150), 1, Qt::SolidLine, Qt::SquareCap,
+                           Qt::BevelJoin);
+        painter.setPen(gridpen);
+        painter.drawLine(0, kTop, 0, kBottom);
+        painter.drawLine(0, kBottom, kRight, kBottom);
+        painter.drawLine(kRight, kBottom, kRight, kTop);
+        painter.drawLine(kRight, kTop, 0, kTop);
+        for (int x = 45; x <= kRight; x += 45)
+            painter.drawLine(x, kTop, x, kBottom);
+        for (int y = kTop; y < kBottom; y += 45)
+            painter.drawLine(0, y, kRight, y);
+
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const Points p = points(curve.threshold(), curve.ratioindex(), curve.ratiohandle());
+        painter.setPen(QPen(Qt::green, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(kneecurve(curve.knee(), p));
+        const auto handlepen = [&](int h) {
+            return QPen(curve.activehandle() == h ? Qt::green : Qt::red, 1);
+        };
+        painter.setPen(handlepen(0));
+        painter.drawRect(p.threshold.x() - 4, p.threshold.y() - 4, 8, 8);
+        if (curve.ratiohandle()) {
+            painter.setPen(handlepen(1));
+            painter.drawRect(kRight - 4, p.ratio.y() - 4, 8, 8);
+        }
+        QLinearGradient gradient(0, 0, 300, 300);
+        if (curve.knee() != 0) {
+            gradient.setColorAt(0.3, QColor::fromRgbF(1, 0, 0, 0.3f));
+            gradient.setColorAt(0.6, QColor::fromRgbF(1, 1, 0, 0.4f));
+            gradient.setColorAt(0.9, QColor::fromRgbF(0, 1, 0, 0.6f));
+        } else {
+            gradient.setColorAt(0.0, QColor::fromRgbF(1, 1, 1, 0.15f));
+        }
+        painter.setPen(gridpen);
+        painter.setBrush(gradient);
+        painter.drawPolygon(fillarea(p), Qt::WindingFill);
+    }
+    QImage out(curve.size(), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    QPainter(&out).drawImage(0, 0, image);
+    return out;
+}
+
+// Pixels in which two images of one size differ.
+int differentpixels(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
 void settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -125,6 +195,7 @@ private slots:
     void paintasksfornorepaint();
     void drawsthekneecurves();
     void drawshandles();
+    void eachpaintshowsthecurrentvalues();
 };
 
 void TestCompressorCur::slopes()
@@ -671,6 +742,55 @@ void TestCompressorCur::drawshandles()
     QCOMPARE(curve.ratiopoint(), QPoint(270, 193));
     QCOMPARE(image.pixelColor(268, 144).alpha(), 0);
     image.save(mavreltest::outputDir() + QStringLiteral("/compressorcur-flat.png"));
+}
+
+void TestCompressorCur::eachpaintshowsthecurrentvalues()
+{
+    // One widget through a run of changes, each of one value that the
+    // picture shows (and one that moves no point): every paint shows the
+    // values it is painted with, pixel for pixel as the plain drawing has it,
+    // and nothing of an earlier paint stays behind.
+    CompressorCur curve;
+    pagesetup(curve);
+    curve.resize(285, 285);
+    const QList<std::pair<const char *, std::function<void()>>> steps{
+        {"knee 1, 4:1, -20 dBu",
+         [&] {
+             curve.setknee(1);
+             curve.setratioindex(4);
+             curve.setthreshold(-20.0f);
+         }},
+        {"threshold -6.5", [&] { curve.setthreshold(-6.5f); }},
+        {"threshold -6.45, the same points", [&] { curve.setthreshold(-6.45f); }},
+        {"ratio 128:1", [&] { curve.setratioindex(9); }},
+        {"ratio 1.2:1", [&] { curve.setratioindex(0); }},
+        {"threshold -6.0, the ratio handle stays", [&] { curve.setthreshold(-6.0f); }},
+        {"knee off", [&] { curve.setknee(0); }},
+        {"soft knee 3", [&] { curve.setknee(4); }},
+        {"soft knee 5", [&] { curve.setknee(6); }},
+        {"knee 7", [&] { curve.setknee(7); }},
+        {"knee 8", [&] { curve.setknee(8); }},
+        {"hard knee", [&] { curve.setknee(1); }},
+        {"threshold handle held", [&] { press(&curve, curve.thresholdpoint()); }},
+        {"threshold handle let go", [&] { release(&curve, curve.thresholdpoint()); }},
+        {"ratio handle held", [&] { press(&curve, curve.ratiopoint()); }},
+        {"ratio handle let go", [&] { release(&curve, curve.ratiopoint()); }},
+        {"ratio handle off", [&] { curve.setratiohandle(false); }},
+        {"ratio handle on", [&] { curve.setratiohandle(true); }},
+        // Both handles at (270, 13): the ratio handle alone comes and goes.
+        {"threshold +20", [&] { curve.setthreshold(20.0f); }},
+        {"ratio handle off at +20", [&] { curve.setratiohandle(false); }},
+        {"ratio handle on at +20", [&] { curve.setratiohandle(true); }},
+        {"threshold back to -20", [&] { curve.setthreshold(-20.0f); }},
+    };
+    for (const auto &[name, change] : steps) {
+        change();
+        const QImage shown = rendered(curve);
+        const QImage plain = plainpicture(curve);
+        QVERIFY2(shown == plain, qPrintable(QStringLiteral("%1: %2 pixels differ")
+                                                .arg(QLatin1String(name))
+                                                .arg(differentpixels(shown, plain))));
+    }
 }
 
 MAVREL_TEST_MAIN(TestCompressorCur)
