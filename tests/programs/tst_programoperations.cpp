@@ -579,5 +579,7 @@ private slots:
     }
 };
 
+// Runs as 4 CTest tests side by side.
+MAVREL_TEST_SHARDS(4)
 MAVREL_TEST_MAIN(TestProgramOperations)
 #include "tst_programoperations.moc"

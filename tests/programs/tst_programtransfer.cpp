@@ -503,5 +503,7 @@ private slots:
     }
 };
 
+// Runs as 5 CTest tests side by side.
+MAVREL_TEST_SHARDS(5)
 MAVREL_TEST_MAIN(TestProgramTransfer)
 #include "tst_programtransfer.moc"

@@ -713,5 +713,7 @@ private slots:
     }
 };
 
+// Runs as 2 CTest tests side by side.
+MAVREL_TEST_SHARDS(2)
 MAVREL_TEST_MAIN(TestFormLimit)
 #include "tst_formlimit.moc"

@@ -779,5 +779,7 @@ private slots:
     }
 };
 
+// Runs as 3 CTest tests side by side.
+MAVREL_TEST_SHARDS(3)
 MAVREL_TEST_MAIN(TestFormEq)
 #include "tst_formeq.moc"
