@@ -33,6 +33,8 @@
 
 using mavreltest::commandof;
 using mavreltest::hex;
+using mavreltest::payloadof;
+using mavreltest::programsof;
 
 namespace
 {
@@ -43,23 +45,6 @@ constexpr quint8 kStore = 0x63;
 constexpr quint8 kReadName = 0x64;
 constexpr quint8 kResetAll = 0x65;
 constexpr quint8 kDelete = 0x66;
-
-// N and data of a frame from the PC (11 22 33, model, ID, command, N, data,
-// checksum, 44 55 66).
-QByteArray body(const QByteArray &frame)
-{
-    const int n = quint8(frame.at(6));
-    return frame.mid(6, 1 + n);
-}
-
-// The first data byte of each frame (the program of names, recalls, ...).
-QList<int> programsof(const QList<QByteArray> &frames)
-{
-    QList<int> out;
-    for (const QByteArray &f : frames)
-        out << quint8(f.at(7));
-    return out;
-}
 
 QList<int> range(int first, int last)
 {
@@ -170,7 +155,7 @@ private slots:
 
         click("btn_ref");
         QCOMPARE(programsof(topc(kReadName)), range(1, 40));
-        QCOMPARE(hex(body(topc(kReadName).at(39))), QStringLiteral("01 28"));
+        QCOMPARE(hex(payloadof(topc(kReadName).at(39))), QStringLiteral("01 28"));
         QCOMPARE(device->programlistvalid, 1);
         QCOMPARE(cell("progwidget", 2, 2), QStringLiteral("have"));
         QCOMPARE(cell("progwidget", 2, 3), QStringLiteral("THIRD"));
@@ -202,7 +187,7 @@ private slots:
         click("btnconnect");
         QVERIFY(waitfor([&] { return !device->online; }));
         QCOMPARE(device->programlistvalid, 0);
-        QCOMPARE(hex(body(topc(0x03).constLast())), QStringLiteral("00"));
+        QCOMPARE(hex(payloadof(topc(0x03).constLast())), QStringLiteral("00"));
     }
 
     void recallReadsTheRecalledProgramBack()
@@ -227,11 +212,11 @@ private slots:
         select(true, 4);
         click("btn_loadprogram");
         QCOMPARE(topc(kRecall).size(), 1);
-        QCOMPARE(hex(body(topc(kRecall).constFirst())), QStringLiteral("01 05"));
+        QCOMPARE(hex(payloadof(topc(kRecall).constFirst())), QStringLiteral("01 05"));
         const QList<QByteArray> reads = topc(kReadBlock).mid(readsbefore);
         QCOMPARE(reads.size(), 26);
         for (int b = 0; b < 26; ++b)
-            QCOMPARE(hex(body(reads.at(b))), hex(QByteArray::fromHex("0200") + char(b)));
+            QCOMPARE(hex(payloadof(reads.at(b))), hex(QByteArray::fromHex("0200") + char(b)));
         QCOMPARE(
             hex(QByteArray(reinterpret_cast<const char *>(device->programs[kWorkingSlot].data()),
                            int(device->programs[kWorkingSlot].size()))),
@@ -275,10 +260,10 @@ private slots:
         QCOMPARE(proposedid, QStringLiteral("ID: 03"));
         QCOMPARE(topc(kStore).size(), 1);
         // N 21, program 7, "MY SHOW" and 13 blanks.
-        QCOMPARE(hex(body(topc(kStore).constFirst())),
+        QCOMPARE(hex(payloadof(topc(kStore).constFirst())),
                  hex(QByteArray::fromHex("15 07 4d 59 20 53 48 4f 57 20 20 20 20 20 20 20 20 20 "
                                          "20 20 20 20")));
-        QCOMPARE(hex(body(topc(kReadName).constLast())), QStringLiteral("01 07"));
+        QCOMPARE(hex(payloadof(topc(kReadName).constLast())), QStringLiteral("01 07"));
         QCOMPARE(cell("progwidget", 6, 2), QStringLiteral("have"));
         QCOMPARE(cell("progwidget", 6, 3), QStringLiteral("MY SHOW"));
         QVERIFY(boxes().isEmpty());
@@ -308,7 +293,7 @@ private slots:
         click("btnloadcurdata_2");
         QCOMPARE(proposedname, QString());
         QCOMPARE(topc(kStore).size(), 2);
-        QCOMPARE(hex(body(topc(kStore).constLast())),
+        QCOMPARE(hex(payloadof(topc(kStore).constLast())),
                  hex(QByteArray::fromHex("15 01 4e e9 3f 20 20 20 20 20 20 20 20 20 20 20 20 20 "
                                          "20 20 20 20")));
     }
@@ -347,7 +332,7 @@ private slots:
         dialogs->askAnswers.enqueue(true);
         click("btndelete");
         QCOMPARE(topc(kDelete).size(), 1);
-        QCOMPARE(hex(body(topc(kDelete).constFirst())), QStringLiteral("01 02"));
+        QCOMPARE(hex(payloadof(topc(kDelete).constFirst())), QStringLiteral("01 02"));
         QCOMPARE(programsof(topc(kReadName).mid(names)), QList<int>{2});
         QCOMPARE(cell("progwidget", 1, 2), QStringLiteral("no"));
         QCOMPARE(cell("progwidget", 3, 2), QStringLiteral("have"));
@@ -365,7 +350,7 @@ private slots:
         click("btnreset");
         QCOMPARE(boxes(), QStringList{"Reset Programes|Do you Reset all programes?"});
         QCOMPARE(topc(kResetAll).size(), 1);
-        QCOMPARE(hex(body(topc(kResetAll).constFirst())), QStringLiteral("00"));
+        QCOMPARE(hex(payloadof(topc(kResetAll).constFirst())), QStringLiteral("00"));
         QCOMPARE(programsof(topc(kReadName).mid(namesbefore)), range(1, 40));
         QCOMPARE(topc(kReadBlock).size() - readsbefore, 26);
         QCOMPARE(cell("progwidget", 3, 2), QStringLiteral("no"));

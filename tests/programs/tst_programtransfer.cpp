@@ -28,6 +28,10 @@
 
 using Kind = ScriptedDialogs::Kind;
 using mavreltest::hex;
+using mavreltest::ofprogram;
+using mavreltest::programsof;
+using mavreltest::readfile;
+using mavreltest::writefile;
 
 namespace
 {
@@ -49,29 +53,6 @@ QByteArray handmadeprogram(int n)
                       QByteArray(16, ' '));
     image[1000] = char(0x80 + n);
     return image;
-}
-
-void writefile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray readfile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The frames of one command that name program p in their first data byte.
-QList<QByteArray> ofprogram(const QList<QByteArray> &frames, int program)
-{
-    QList<QByteArray> out;
-    for (const QByteArray &f : frames)
-        if (f.size() > 7 && quint8(f.at(7)) == program)
-            out << f;
-    return out;
 }
 
 // Block numbers (data byte 1) of frames, in order.
@@ -194,7 +175,7 @@ private slots:
             input += handmadeprogram(n);
         QCOMPARE(input.size(), 49920);
         const QString in = path("all.KAA");
-        writefile(in, input);
+        QVERIFY(writefile(in, input));
 
         const int namesbefore = int(topc(kReadName).size());
         dialogs->openAnswers.enqueue(in);
@@ -215,9 +196,7 @@ private slots:
                      QStringLiteral("P %1").arg(n, 2, 10, QLatin1Char('0')));
         }
         // Each name asked once after its program, in order.
-        QList<int> names;
-        for (const QByteArray &f : topc(kReadName).mid(namesbefore))
-            names << quint8(f.at(7));
+        const QList<int> names = programsof(topc(kReadName).mid(namesbefore));
         QList<int> expectednames;
         for (int n = 1; n <= 30; ++n)
             expectednames << n;
@@ -232,7 +211,7 @@ private slots:
 
         // Save all into a file that exists: replaced only when complete.
         const QString out = path("back.KAA");
-        writefile(out, "old");
+        QVERIFY(writefile(out, "old"));
         dialogs->clear();
         dialogs->saveAnswers.enqueue(out);
         const int readsbefore = int(topc(kReadBlock).size());
@@ -298,7 +277,7 @@ private slots:
         QVERIFY(startline(options));
         const QByteArray image = handmadeprogram(9);
         const QString file = path("one.KPA");
-        writefile(file, image);
+        QVERIFY(writefile(file, image));
         selectprogram(4);
         dialogs->openAnswers.enqueue(file);
         click("btnloadFromPc");
@@ -337,7 +316,7 @@ private slots:
         QVERIFY(startline({"--drop-reply", "name:4"}));
         device->programlistvalid = 1;
         const QString file = path("one.KPA");
-        writefile(file, handmadeprogram(2));
+        QVERIFY(writefile(file, handmadeprogram(2)));
         selectprogram(4);
         dialogs->openAnswers.enqueue(file);
         click("btnloadFromPc");
@@ -409,7 +388,7 @@ private slots:
         device->nametable[size_t(program - 1)].exists = 1;
         selectprogram(program);
         const QString file = path("keep.KPA");
-        writefile(file, "old content");
+        QVERIFY(writefile(file, "old content"));
         const int readsbefore = int(topc(kReadBlock).size());
         dialogs->saveAnswers.enqueue(file);
         click(button.toLatin1().constData());
@@ -483,7 +462,7 @@ private slots:
         for (int n = 1; n <= 30; ++n)
             input += handmadeprogram(n);
         const QString in = path("all.KAA");
-        writefile(in, input);
+        QVERIFY(writefile(in, input));
         int writesatclose = -1;
         QTimer::singleShot(1500, line->fx->window.get(), [&] {
             writesatclose = int(line->fx->framesof(kWriteBlock).size());
