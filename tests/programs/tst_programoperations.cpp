@@ -138,6 +138,60 @@ private:
         return waitfor([&] { return line->fromsim(kStore).size() > before; });
     }
 
+    // A processor that answers only `answered` after the connect ends
+    // `operation` after 11 sends of `command`, in about 11 of its cycles
+    // (pause + time-out, `cyclems`), with `box`; the store keeps what it held.
+    void silentprocessorends(const QString &answered, const QString &operation, int command,
+                             int cyclems, const QString &box)
+    {
+        const double scale = 0.05;
+        QVERIFY(connectline({"--device", "MAVREL:1", "--answer-only", answered}, scale));
+        if (operation != QLatin1String("refresh")) {
+            click("btn_ref");
+            QCOMPARE(device->programlistvalid, 1);
+        }
+        // Program 1 counts as stored, so that it can be deleted.
+        device->nametable[0].exists = 1;
+        dialogs->clear();
+        const DeviceData before = *device;
+
+        QElapsedTimer clock;
+        clock.start();
+        if (operation == QLatin1String("refresh")) {
+            click("btn_ref");
+        } else if (operation == QLatin1String("recall")) {
+            select(false, 0);
+            click("btn_loadprogram");
+        } else if (operation == QLatin1String("store")) {
+            select(true, 0);
+            dialogs->dialogScripts.enqueue([](QDialog &dialog) {
+                mavreltest::requirechild<QPushButton>(&dialog, "pushButton_ok")->click();
+            });
+            click("btnloadcurdata_2");
+        } else if (operation == QLatin1String("delete")) {
+            select(true, 0);
+            dialogs->askAnswers.enqueue(true);
+            click("btndelete");
+        } else {
+            dialogs->askAnswers.enqueue(true);
+            click("btnreset");
+        }
+        const qint64 elapsed = clock.elapsed();
+
+        QCOMPARE(topc(quint8(command)).size(), 11);
+        QCOMPARE(boxes().constLast(), box);
+        const double ratio = double(elapsed) / (11 * scaledms(cyclems));
+        QVERIFY2(ratio > 0.9 && ratio < 4.0, qPrintable(QString::number(ratio)));
+        verifyprogressclosed();
+        QCOMPARE(device->programlistvalid, operation == QLatin1String("refresh") ? 0 : 1);
+        QVERIFY(device->sameparameters(before));
+        QVERIFY(device->programs == before.programs);
+        QCOMPARE(device->datasource, before.datasource);
+        QCOMPARE(int(device->curprogram), int(before.curprogram));
+        QVERIFY(std::memcmp(device->nametable.data(), before.nametable.data(),
+                            sizeof(ProgramNameTable)) == 0);
+    }
+
 private slots:
     void initTestCase() { mavreltest::failOnWarnings(); }
     void init() { mavreltest::failOnWarnings(); }
@@ -383,9 +437,6 @@ private slots:
         QTest::newRow("delete") << "61,64"
                                 << "delete" << int(kDelete) << 2100
                                 << "Delete Program Failed |Please Try Again";
-        QTest::newRow("reset") << "61,64"
-                               << "reset" << int(kResetAll) << 15100
-                               << "Reset Program Failed |Please Try Again";
     }
 
     void aSilentProcessorEndsEachOperation()
@@ -395,52 +446,14 @@ private slots:
         QFETCH(int, command);
         QFETCH(int, cyclems);
         QFETCH(QString, box);
-        const double scale = 0.05;
-        QVERIFY(connectline({"--device", "MAVREL:1", "--answer-only", answered}, scale));
-        if (operation != QLatin1String("refresh")) {
-            click("btn_ref");
-            QCOMPARE(device->programlistvalid, 1);
-        }
-        // Program 1 counts as stored, so that it can be deleted.
-        device->nametable[0].exists = 1;
-        dialogs->clear();
-        const DeviceData before = *device;
+        silentprocessorends(answered, operation, command, cyclems, box);
+    }
 
-        QElapsedTimer clock;
-        clock.start();
-        if (operation == QLatin1String("refresh")) {
-            click("btn_ref");
-        } else if (operation == QLatin1String("recall")) {
-            select(false, 0);
-            click("btn_loadprogram");
-        } else if (operation == QLatin1String("store")) {
-            select(true, 0);
-            dialogs->dialogScripts.enqueue([](QDialog &dialog) {
-                mavreltest::requirechild<QPushButton>(&dialog, "pushButton_ok")->click();
-            });
-            click("btnloadcurdata_2");
-        } else if (operation == QLatin1String("delete")) {
-            select(true, 0);
-            dialogs->askAnswers.enqueue(true);
-            click("btndelete");
-        } else {
-            dialogs->askAnswers.enqueue(true);
-            click("btnreset");
-        }
-        const qint64 elapsed = clock.elapsed();
-
-        QCOMPARE(topc(quint8(command)).size(), 11);
-        QCOMPARE(boxes().constLast(), box);
-        const double ratio = double(elapsed) / (11 * scaledms(cyclems));
-        QVERIFY2(ratio > 0.9 && ratio < 4.0, qPrintable(QString::number(ratio)));
-        verifyprogressclosed();
-        QCOMPARE(device->programlistvalid, operation == QLatin1String("refresh") ? 0 : 1);
-        QVERIFY(device->sameparameters(before));
-        QVERIFY(device->programs == before.programs);
-        QCOMPARE(device->datasource, before.datasource);
-        QCOMPARE(int(device->curprogram), int(before.curprogram));
-        QVERIFY(std::memcmp(device->nametable.data(), before.nametable.data(),
-                            sizeof(ProgramNameTable)) == 0);
+    // The same for a reset, whose time-out is the longest (run on its own).
+    void aSilentProcessorEndsAReset()
+    {
+        silentprocessorends("61,64", "reset", kResetAll, 15100,
+                            "Reset Program Failed |Please Try Again");
     }
 
     // While the list is read the user clicks the other device, Refresh
@@ -564,7 +577,7 @@ private slots:
     }
 };
 
-// Runs as 4 CTest tests side by side.
-MAVREL_TEST_SHARDS(4)
+// Runs as 10 CTest tests side by side: one for each test function.
+MAVREL_TEST_SHARDS(10)
 MAVREL_TEST_MAIN(TestProgramOperations)
 #include "tst_programoperations.moc"

@@ -6,11 +6,17 @@
 #include "serial/comports.h"
 #include "serial/dialogcom.h"
 #include "serial/myserialport.h"
+#include "views/deviceview.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace mavreltest
 {
@@ -76,6 +82,24 @@ bool writefile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+void settlebatches(const QObject *root, int ticks)
+{
+    const int period = scaledms(DeviceView::kSendPeriodMs);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QTimer *timer : root->findChildren<QTimer *>()) {
+        if (timer->isActive() && timer->interval() == period)
+            spies.push_back(std::make_unique<QSignalSpy>(timer, &QTimer::timeout));
+    }
+    QVERIFY2(!spies.empty(), "no send timer to wait for");
+    const bool ticked = QTest::qWaitFor(
+        [&] {
+            return std::all_of(spies.cbegin(), spies.cend(),
+                               [ticks](const auto &spy) { return spy->count() >= ticks; });
+        },
+        10000);
+    QVERIFY2(ticked, "the send timers stopped ticking");
 }
 
 AppFixture::AppFixture(Transport transport, double scale)

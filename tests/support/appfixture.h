@@ -6,6 +6,7 @@
 //   commandof, framesof, payloadof, ofprogram, programsof
 //                            the parts of frames that tests compare
 //   readfile, writefile      whole files
+//   settlebatches            waits until the views' pending changes are sent
 //   AppFixture               the process-wide objects as main makes them
 //                            (protocol object, registry, application state),
 //                            a frame tap and the test time scale
@@ -64,6 +65,13 @@ QList<int> programsof(const QList<QByteArray> &frames);
 QByteArray readfile(const QString &path);
 // Makes the bytes the whole file; false when that fails.
 [[nodiscard]] bool writefile(const QString &path, const QByteArray &bytes);
+
+// Waits, with events, until each view's send timer under `root` (an active
+// timer with the views' send period under the time scale) has ticked
+// `ticks` more times. A batch comes due within five ticks, so after six
+// every change made before the call has been handed over; on a busy machine
+// the wait grows with the ticks instead of running out.
+void settlebatches(const QObject *root, int ticks = 6);
 
 class AppFixture
 {

@@ -60,7 +60,7 @@ class TestFormDelay : public QObject
         edit(c)->setText(text);
         QTest::keyClick(edit(c), Qt::Key_Return);
     }
-    static void settle() { QTest::qWait(400); }
+    void settle() { mavreltest::settlebatches(m_page.get()); }
 
 private slots:
     void init()

@@ -56,7 +56,7 @@ class TestFormGain : public QObject
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
     }
     // Lets the send timer run long enough for any pending hand-over.
-    static void settle() { QTest::qWait(400); }
+    void settle() { mavreltest::settlebatches(m_page.get()); }
 
 private slots:
     void init()

@@ -71,12 +71,6 @@ LimiterRecord record(int mode, int threshold, int ratio, int attack, int release
     return r;
 }
 
-// Five 50 ms ticks and some room.
-void settle()
-{
-    QTest::qWait(400);
-}
-
 void sendmouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons held)
 {
@@ -111,6 +105,8 @@ class TestFormLimit : public QObject
     QSlider *slider(int value, int c) const { return child<QSlider>(kSliders[value][c]); }
     QPushButton *selectbutton(int c) const { return child<QPushButton>(kSelects[c]); }
     QComboBox *kneebox(int c) const { return child<QComboBox>(knee(c)); }
+    // Five ticks of the send timer and some room.
+    void settle() { mavreltest::settlebatches(m_page.get()); }
 
     void fill(const LimiterRecord &r)
     {
@@ -680,7 +676,7 @@ private slots:
     }
 };
 
-// Runs as 2 CTest tests side by side.
-MAVREL_TEST_SHARDS(2)
+// Runs as 3 CTest tests side by side.
+MAVREL_TEST_SHARDS(3)
 MAVREL_TEST_MAIN(TestFormLimit)
 #include "tst_formlimit.moc"
