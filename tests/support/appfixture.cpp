@@ -89,7 +89,7 @@ void settlebatches(const QObject *root, int ticks)
     const int period = scaledms(DeviceView::kSendPeriodMs);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (QTimer *timer : root->findChildren<QTimer *>()) {
-        if (timer->isActive() && timer->interval() == period)
+        if (timer->isActive() && !timer->isSingleShot() && timer->interval() == period)
             spies.push_back(std::make_unique<QSignalSpy>(timer, &QTimer::timeout));
     }
     QVERIFY2(!spies.empty(), "no send timer to wait for");

@@ -67,8 +67,8 @@ QByteArray readfile(const QString &path);
 [[nodiscard]] bool writefile(const QString &path, const QByteArray &bytes);
 
 // Waits, with events, until each view's send timer under `root` (an active
-// timer with the views' send period under the time scale) has ticked
-// `ticks` more times. A batch comes due within five ticks, so after six
+// repeating timer with the views' send period under the time scale) has
+// ticked `ticks` more times. A batch comes due within five ticks, so after six
 // every change made before the call has been handed over; on a busy machine
 // the wait grows with the ticks instead of running out.
 void settlebatches(const QObject *root, int ticks = 6);
