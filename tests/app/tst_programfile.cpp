@@ -26,23 +26,11 @@
 
 #include <memory>
 
+using mavreltest::readfile;
+using mavreltest::writefile;
+
 namespace
 {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
 
 QByteArray packedBytes(DeviceData &d)
 {
@@ -154,7 +142,7 @@ private slots:
         QCOMPARE(dialogs->progresses.at(0).values.last(), 100);
         QVERIFY(dialogs->progresses.at(0).destroyed);
 
-        const QByteArray bytes = readAll(file);
+        const QByteArray bytes = readfile(file);
         QCOMPARE(bytes.size(), 1664);
         // Flag byte, the name blank-padded to 20, IN-A's mute and gain (low
         // byte first).
@@ -216,7 +204,7 @@ private slots:
     {
         QFETCH(int, size);
         const QString file = path(QStringLiteral("bad.KPA"));
-        writeFile(file, QByteArray(size, '\x05'));
+        QVERIFY(writefile(file, QByteArray(size, '\x05')));
         device->setprogramname(QStringLiteral("KEEP"));
         const DeviceData before = *device;
         QSignalSpy refreshed(toolbar.get(), &FormToolButton::updataallviews);
@@ -237,7 +225,7 @@ private slots:
     void anyContentOfTheRightSize()
     {
         const QString file = path(QStringLiteral("ff.KPA"));
-        writeFile(file, QByteArray(1664, '\xff'));
+        QVERIFY(writefile(file, QByteArray(1664, '\xff')));
         dialogs->openAnswers.enqueue(file);
         click("Down_Button");
         QVERIFY(dialogs->boxes().isEmpty());
@@ -359,7 +347,7 @@ private slots:
         QFETCH(bool, failcommit);
         const QString file = path(QStringLiteral("old.KPA"));
         const QByteArray old(1664, '\x2a');
-        writeFile(file, old);
+        QVERIFY(writefile(file, old));
         programfile::setwritefaults({failwrite, failcommit});
         dialogs->answerName(QString());
         dialogs->saveAnswers.enqueue(file);
@@ -368,7 +356,7 @@ private slots:
         QCOMPARE(dialogs->boxes().at(0).title, QStringLiteral("Write File"));
         QVERIFY(dialogs->boxes().at(0).text.startsWith(
             QStringLiteral("Cannot write file %1: ").arg(file)));
-        QCOMPARE(readAll(file), old);
+        QCOMPARE(readfile(file), old);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"old.KPA"});
         QCOMPARE(dialogs->progresses.size(), 1);
         QVERIFY(dialogs->progresses.at(0).destroyed);

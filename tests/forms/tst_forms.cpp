@@ -3608,22 +3608,35 @@ private slots:
         QCOMPARE(image.size(), QSize(1014, 900));
     }
 
-    // The band strip form is written by tools/formgen; the checked-in file
-    // is what its generator writes today.
-    void bandStripFormIsGenerated()
+    // The forms that repeat one set of widgets are written by
+    // tools/formgen; each checked-in file is what formgen writes today.
+    void generatedFormsAreUpToDate_data()
     {
-#ifndef MAVREL_EQBTNSFORM_PATH
-        QFAIL("the band strip form generator eqbtnsform was not built");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("band strips") << "formeqbtns";
+        QTest::newRow("graphic EQ") << "formgeq";
+        QTest::newRow("limiter") << "formlimit";
+    }
+    void generatedFormsAreUpToDate()
+    {
+        QFETCH(QString, form);
+#ifndef MAVREL_FORMGEN_PATH
+        QFAIL("the form generator formgen was not built");
 #else
         QProcess generator;
-        generator.start(QStringLiteral(MAVREL_EQBTNSFORM_PATH), QStringList());
+        generator.start(QStringLiteral(MAVREL_FORMGEN_PATH), QStringList{form});
         QVERIFY(generator.waitForFinished(30000));
         QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
         QCOMPARE(generator.exitCode(), 0);
-        QFile form(sourceFile("src/forms/formeqbtns.ui"));
-        QVERIFY2(form.open(QIODevice::ReadOnly), qPrintable(form.fileName()));
-        QVERIFY2(generator.readAllStandardOutput() == form.readAll(),
-                 "src/forms/formeqbtns.ui differs from what eqbtnsform writes");
+        const QByteArray written = generator.readAllStandardOutput();
+        QVERIFY(!written.isEmpty());
+        QFile file(sourceFile(qPrintable(QStringLiteral("src/forms/%1.ui").arg(form))));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QVERIFY2(written == file.readAll(),
+                 qPrintable(QStringLiteral("src/forms/%1.ui differs from what formgen %1 writes; "
+                                           "write the forms again with "
+                                           "cmake --build build --target forms")
+                                .arg(form)));
 #endif
     }
 };

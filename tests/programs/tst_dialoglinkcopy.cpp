@@ -22,17 +22,13 @@
 
 using mavreltest::hex;
 using Kind = ScriptedDialogs::Kind;
+using mavreltest::payloadof;
 
 namespace
 {
 constexpr quint8 kLink = 0x54;
 constexpr quint8 kCopy = 0x55;
 constexpr quint8 kReadBlock = 0x61;
-
-QByteArray payloadof(const QByteArray &frame)
-{
-    return frame.mid(6, frame.size() - 6 - 4);
-}
 
 template <typename T> T *child(const QObject *parent, const QString &name)
 {

@@ -27,19 +27,13 @@
 
 using mavreltest::hex;
 using Kind = ScriptedDialogs::Kind;
+using mavreltest::payloadof;
 
 namespace
 {
 constexpr quint8 kConnect = 0x02;
 constexpr quint8 kDeviceLock = 0x10;
 constexpr quint8 kProjectLock = 0x12;
-
-// N and the data bytes of a frame (start marker, model, ID and command
-// before them; checksum and end marker after).
-QByteArray payloadof(const QByteArray &frame)
-{
-    return frame.mid(6, frame.size() - 6 - 4);
-}
 
 template <typename T> T *child(const QObject *parent, const char *name)
 {

@@ -31,6 +31,7 @@
 
 using mavreltest::hex;
 using Kind = ScriptedDialogs::Kind;
+using mavreltest::payloadof;
 
 namespace
 {
@@ -39,11 +40,6 @@ constexpr quint8 kProjectLock = 0x12;
 constexpr quint8 kLink = 0x54;
 constexpr quint8 kCopy = 0x55;
 constexpr quint8 kReadBlock = 0x61;
-
-QByteArray payloadof(const QByteArray &frame)
-{
-    return frame.mid(6, frame.size() - 6 - 4);
-}
 
 template <typename T> T *child(const QObject *parent, const char *name)
 {

@@ -26,16 +26,10 @@
 #include <memory>
 
 using Kind = ScriptedDialogs::Kind;
+using mavreltest::writefile;
 
 namespace
 {
-void writefile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
-
 void setentry(DeviceData &d, int program, int exists, const QByteArray &name)
 {
     ProgramNameEntry &e = d.nametable[size_t(program - 1)];
@@ -239,7 +233,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         const QString file = path("bad.KPA");
-        writefile(file, QByteArray(size, '\x5a'));
+        QVERIFY(writefile(file, QByteArray(size, '\x5a')));
         selectprogram(3);
         const auto programs = device->programs;
         dialogs->openAnswers.enqueue(file);
@@ -359,7 +353,7 @@ private slots:
 
         // A file that does not decode leaves bitmap, preview and button.
         const QString bad = path("text.png");
-        writefile(bad, "not a picture");
+        QVERIFY(writefile(bad, "not a picture"));
         dialogs->clear();
         dialogs->openAnswers.enqueue(bad);
         click("pushButton_51");

@@ -33,6 +33,8 @@
 
 using mavreltest::commandof;
 using mavreltest::hex;
+using mavreltest::payloadof;
+using mavreltest::programsof;
 
 namespace
 {
@@ -43,23 +45,6 @@ constexpr quint8 kStore = 0x63;
 constexpr quint8 kReadName = 0x64;
 constexpr quint8 kResetAll = 0x65;
 constexpr quint8 kDelete = 0x66;
-
-// N and data of a frame from the PC (11 22 33, model, ID, command, N, data,
-// checksum, 44 55 66).
-QByteArray body(const QByteArray &frame)
-{
-    const int n = quint8(frame.at(6));
-    return frame.mid(6, 1 + n);
-}
-
-// The first data byte of each frame (the program of names, recalls, ...).
-QList<int> programsof(const QList<QByteArray> &frames)
-{
-    QList<int> out;
-    for (const QByteArray &f : frames)
-        out << quint8(f.at(7));
-    return out;
-}
 
 QList<int> range(int first, int last)
 {
@@ -153,263 +138,12 @@ private:
         return waitfor([&] { return line->fromsim(kStore).size() > before; });
     }
 
-private slots:
-    void initTestCase() { mavreltest::failOnWarnings(); }
-    void init() { mavreltest::failOnWarnings(); }
-    void cleanup()
+    // A processor that answers only `answered` after the connect ends
+    // `operation` after 11 sends of `command`, in about 11 of its cycles
+    // (pause + time-out, `cyclems`), with `box`; the store keeps what it held.
+    void silentprocessorends(const QString &answered, const QString &operation, int command,
+                             int cyclems, const QString &box)
     {
-        line.reset();
-        dialogs.reset();
-    }
-
-    void refreshListsTheProcessorsNames()
-    {
-        QVERIFY(connectline({"--device", "MAVREL:1"}));
-        QVERIFY(seedprogram(3, "THIRD"));
-        QCOMPARE(device->programlistvalid, 0);
-
-        click("btn_ref");
-        QCOMPARE(programsof(topc(kReadName)), range(1, 40));
-        QCOMPARE(hex(body(topc(kReadName).at(39))), QStringLiteral("01 28"));
-        QCOMPARE(device->programlistvalid, 1);
-        QCOMPARE(cell("progwidget", 2, 2), QStringLiteral("have"));
-        QCOMPARE(cell("progwidget", 2, 3), QStringLiteral("THIRD"));
-        QCOMPARE(cell("progwidget", 3, 2), QStringLiteral("no"));
-        QCOMPARE(cell("effectwidget", 0, 2), QStringLiteral("PRESET 01"));
-        QCOMPARE(cell("effectwidget", 9, 2), QStringLiteral("PRESET 10"));
-        QCOMPARE(cell("effectwidget", 9, 1), QStringLiteral("40"));
-
-        QCOMPARE(dialogs->progresses.size(), 1);
-        const ScriptedDialogs::ProgressRecord &p = dialogs->progresses.constFirst();
-        QCOMPARE(p.options.title, QStringLiteral("Refresh Programs List"));
-        QList<int> values;
-        for (int k = 1; k <= 40; ++k)
-            values << 2 * k;
-        values << 100;
-        QCOMPARE(p.values, values);
-        verifyprogressclosed();
-        QVERIFY(boxes().isEmpty());
-
-        // The tool bar's and main window's refresh reads nothing while the
-        // list is valid; the Refresh button always reads.
-        view->on_btn_ref1_clicked();
-        emit window->refprogram();
-        QCOMPARE(topc(kReadName).size(), 40);
-        click("btn_ref");
-        QCOMPARE(topc(kReadName).size(), 80);
-
-        // Disconnecting from the view marks the list invalid.
-        click("btnconnect");
-        QVERIFY(waitfor([&] { return !device->online; }));
-        QCOMPARE(device->programlistvalid, 0);
-        QCOMPARE(hex(body(topc(0x03).constLast())), QStringLiteral("00"));
-    }
-
-    void recallReadsTheRecalledProgramBack()
-    {
-        QVERIFY(connectline({"--device", "MAVREL:1"}));
-        // Program 5 on the processor: the running settings with another
-        // name and another IN-A gain, written block by block.
-        ProgramImage image = device->programs[kWorkingSlot];
-        const QByteArray name = QByteArray("RECALLED").leftJustified(20, ' ');
-        std::memcpy(image.data() + 1, name.constData(), 20);
-        image[1000] = std::uint8_t(image[1000] ^ 0x01); // a byte away from the name
-        device->programs[kStagingSlot] = image;
-        for (int b = 0; b < 26; ++b) {
-            sendwriteblock(*device, b, 5);
-            QVERIFY(waitfor([&] { return line->fromsim(kWriteBlock).size() > b; }));
-        }
-        click("btn_ref");
-        QCOMPARE(cell("progwidget", 4, 3), QStringLiteral("RECALLED"));
-        const int readsbefore = topc(kReadBlock).size();
-        dialogs->clear();
-
-        select(true, 4);
-        click("btn_loadprogram");
-        QCOMPARE(topc(kRecall).size(), 1);
-        QCOMPARE(hex(body(topc(kRecall).constFirst())), QStringLiteral("01 05"));
-        const QList<QByteArray> reads = topc(kReadBlock).mid(readsbefore);
-        QCOMPARE(reads.size(), 26);
-        for (int b = 0; b < 26; ++b)
-            QCOMPARE(hex(body(reads.at(b))), hex(QByteArray::fromHex("0200") + char(b)));
-        QCOMPARE(
-            hex(QByteArray(reinterpret_cast<const char *>(device->programs[kWorkingSlot].data()),
-                           int(device->programs[kWorkingSlot].size()))),
-            hex(QByteArray(reinterpret_cast<const char *>(image.data()), int(image.size()))));
-        QCOMPARE(device->programname().trimmed(), QStringLiteral("RECALLED"));
-        QCOMPARE(int(device->curprogram), 5);
-        QCOMPARE(device->datasource, QStringLiteral("Online Data"));
-        QCOMPARE(child<QLineEdit>("Editsetproid")->text(), QStringLiteral("     5"));
-        QVERIFY(boxes().isEmpty());
-        QStringList titles;
-        for (const ScriptedDialogs::ProgressRecord &p : dialogs->progresses)
-            titles << p.options.title;
-        QCOMPARE(titles, (QStringList{"ReCall Program...", "Load Cur Data..."}));
-        QCOMPARE(dialogs->progresses.at(0).values.constLast(), 100);
-        verifyprogressclosed();
-
-        // A program that does not exist is not recalled.
-        select(true, 10);
-        click("btn_loadprogram");
-        QCOMPARE(topc(kRecall).size(), 1);
-        QCOMPARE(boxes(), QStringList{"Can't Load Program|This Program Is Not Exist"});
-    }
-
-    void storeThenRefreshShowsTheName()
-    {
-        QVERIFY(connectline({"--device", "MAVREL:1"}));
-        click("btn_ref");
-        dialogs->clear();
-        // The preset tab's row 2 proposes user program 3 (no preset offset).
-        select(false, 2);
-        QString proposedid;
-        dialogs->dialogScripts.enqueue([&proposedid](QDialog &dialog) {
-            auto *id = mavreltest::requirechild<QComboBox>(&dialog, "cbxnewid");
-            proposedid = id->currentText();
-            id->setCurrentIndex(6);
-            mavreltest::requirechild<QLineEdit>(&dialog, "EditNewName")
-                ->setText(QStringLiteral("MY SHOW"));
-            mavreltest::requirechild<QPushButton>(&dialog, "pushButton_ok")->click();
-        });
-        click("btnloadcurdata_2");
-        QCOMPARE(proposedid, QStringLiteral("ID: 03"));
-        QCOMPARE(topc(kStore).size(), 1);
-        // N 21, program 7, "MY SHOW" and 13 blanks.
-        QCOMPARE(hex(body(topc(kStore).constFirst())),
-                 hex(QByteArray::fromHex("15 07 4d 59 20 53 48 4f 57 20 20 20 20 20 20 20 20 20 "
-                                         "20 20 20 20")));
-        QCOMPARE(hex(body(topc(kReadName).constLast())), QStringLiteral("01 07"));
-        QCOMPARE(cell("progwidget", 6, 2), QStringLiteral("have"));
-        QCOMPARE(cell("progwidget", 6, 3), QStringLiteral("MY SHOW"));
-        QVERIFY(boxes().isEmpty());
-        QVERIFY(dialogs->progresses.isEmpty());
-        verifyprogressclosed();
-
-        click("btn_ref");
-        QCOMPARE(cell("progwidget", 6, 3), QStringLiteral("MY SHOW"));
-
-        // A cancelled dialog sends nothing.
-        dialogs->dialogScripts.enqueue([](QDialog &dialog) {
-            mavreltest::requirechild<QPushButton>(&dialog, "pushButton_cancel_2")->click();
-        });
-        click("btnloadcurdata_2");
-        QCOMPARE(topc(kStore).size(), 1);
-
-        // A program without a name proposes an empty one; a character that
-        // Latin-1 cannot hold goes as '?'.
-        select(true, 0);
-        QString proposedname = QStringLiteral("<not run>");
-        dialogs->dialogScripts.enqueue([&proposedname](QDialog &dialog) {
-            auto *edit = mavreltest::requirechild<QLineEdit>(&dialog, "EditNewName");
-            proposedname = edit->text();
-            edit->setText(QStringLiteral("N\u00e9\u20ac"));
-            mavreltest::requirechild<QPushButton>(&dialog, "pushButton_ok")->click();
-        });
-        click("btnloadcurdata_2");
-        QCOMPARE(proposedname, QString());
-        QCOMPARE(topc(kStore).size(), 2);
-        QCOMPARE(hex(body(topc(kStore).constLast())),
-                 hex(QByteArray::fromHex("15 01 4e e9 3f 20 20 20 20 20 20 20 20 20 20 20 20 20 "
-                                         "20 20 20 20")));
-    }
-
-    void deleteAndResetAsked()
-    {
-        QVERIFY(connectline({"--device", "MAVREL:1"}));
-        QVERIFY(seedprogram(2, "TWO"));
-        QVERIFY(seedprogram(4, "FOUR"));
-        click("btn_ref");
-        dialogs->clear();
-
-        // Refused before anything is sent: a preset, an empty program, the
-        // running program, and a "No" to the question.
-        select(false, 0);
-        click("btndelete");
-        select(true, 0);
-        click("btndelete");
-        device->curprogram = 4;
-        window->startgui();
-        select(true, 3);
-        click("btndelete");
-        select(true, 1);
-        dialogs->askAnswers.enqueue(false);
-        click("btndelete");
-        QCOMPARE(boxes(),
-                 (QStringList{"Preset Program Cannot Delete |Preset Program Cannot Delete \nPlease "
-                              "Select Again",
-                              "Can't Delete This Program|This Program Is Not Exist",
-                              "Can't Delete This Program|This Program Is Running",
-                              "Delete|Do you Delete this program?"}));
-        QVERIFY(topc(kDelete).isEmpty());
-
-        dialogs->clear();
-        const int names = topc(kReadName).size();
-        dialogs->askAnswers.enqueue(true);
-        click("btndelete");
-        QCOMPARE(topc(kDelete).size(), 1);
-        QCOMPARE(hex(body(topc(kDelete).constFirst())), QStringLiteral("01 02"));
-        QCOMPARE(programsof(topc(kReadName).mid(names)), QList<int>{2});
-        QCOMPARE(cell("progwidget", 1, 2), QStringLiteral("no"));
-        QCOMPARE(cell("progwidget", 3, 2), QStringLiteral("have"));
-        QCOMPARE(boxes(), QStringList{"Delete|Do you Delete this program?"});
-        QCOMPARE(dialogs->progresses.constFirst().options.title,
-                 QStringLiteral("Delete Program Waitting..."));
-        verifyprogressclosed();
-
-        // Reset: all 40 names, then the running program.
-        dialogs->clear();
-        const int namesbefore = topc(kReadName).size();
-        const int readsbefore = topc(kReadBlock).size();
-        device->datasource = QStringLiteral("PC Init Data");
-        dialogs->askAnswers.enqueue(true);
-        click("btnreset");
-        QCOMPARE(boxes(), QStringList{"Reset Programes|Do you Reset all programes?"});
-        QCOMPARE(topc(kResetAll).size(), 1);
-        QCOMPARE(hex(body(topc(kResetAll).constFirst())), QStringLiteral("00"));
-        QCOMPARE(programsof(topc(kReadName).mid(namesbefore)), range(1, 40));
-        QCOMPARE(topc(kReadBlock).size() - readsbefore, 26);
-        QCOMPARE(cell("progwidget", 3, 2), QStringLiteral("no"));
-        QCOMPARE(cell("effectwidget", 0, 2), QStringLiteral("PRESET 01"));
-        QCOMPARE(device->datasource, QStringLiteral("Online Data"));
-        QCOMPARE(device->programname().trimmed(), QStringLiteral("MEMORY"));
-        verifyprogressclosed();
-    }
-
-    // A processor that comes online and then answers only block reads (and
-    // names, where the operation needs them first): each operation gives up
-    // after 11 sends with its box, in about 11 of its cycles, and the store
-    // keeps what it held.
-    void aSilentProcessorEndsEachOperation_data()
-    {
-        QTest::addColumn<QString>("answered");
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<int>("command");
-        QTest::addColumn<int>("cyclems"); // pause + time-out
-        QTest::addColumn<QString>("box");
-        QTest::newRow("refresh") << "61"
-                                 << "refresh" << int(kReadName) << 2150
-                                 << "Refresh Program Failed|Please Try Again";
-        QTest::newRow("recall") << "61,64"
-                                << "recall" << int(kRecall) << 4100
-                                << "This Program Load Failed|please try again";
-        QTest::newRow("store") << "61,64"
-                               << "store" << int(kStore) << 3100
-                               << "Save This Program Failed|Please Try Again";
-        QTest::newRow("delete") << "61,64"
-                                << "delete" << int(kDelete) << 2100
-                                << "Delete Program Failed |Please Try Again";
-        QTest::newRow("reset") << "61,64"
-                               << "reset" << int(kResetAll) << 15100
-                               << "Reset Program Failed |Please Try Again";
-    }
-
-    void aSilentProcessorEndsEachOperation()
-    {
-        QFETCH(QString, answered);
-        QFETCH(QString, operation);
-        QFETCH(int, command);
-        QFETCH(int, cyclems);
-        QFETCH(QString, box);
         const double scale = 0.05;
         QVERIFY(connectline({"--device", "MAVREL:1", "--answer-only", answered}, scale));
         if (operation != QLatin1String("refresh")) {
@@ -456,6 +190,270 @@ private slots:
         QCOMPARE(int(device->curprogram), int(before.curprogram));
         QVERIFY(std::memcmp(device->nametable.data(), before.nametable.data(),
                             sizeof(ProgramNameTable)) == 0);
+    }
+
+private slots:
+    void initTestCase() { mavreltest::failOnWarnings(); }
+    void init() { mavreltest::failOnWarnings(); }
+    void cleanup()
+    {
+        line.reset();
+        dialogs.reset();
+    }
+
+    void refreshListsTheProcessorsNames()
+    {
+        QVERIFY(connectline({"--device", "MAVREL:1"}));
+        QVERIFY(seedprogram(3, "THIRD"));
+        QCOMPARE(device->programlistvalid, 0);
+
+        click("btn_ref");
+        QCOMPARE(programsof(topc(kReadName)), range(1, 40));
+        QCOMPARE(hex(payloadof(topc(kReadName).at(39))), QStringLiteral("01 28"));
+        QCOMPARE(device->programlistvalid, 1);
+        QCOMPARE(cell("progwidget", 2, 2), QStringLiteral("have"));
+        QCOMPARE(cell("progwidget", 2, 3), QStringLiteral("THIRD"));
+        QCOMPARE(cell("progwidget", 3, 2), QStringLiteral("no"));
+        QCOMPARE(cell("effectwidget", 0, 2), QStringLiteral("PRESET 01"));
+        QCOMPARE(cell("effectwidget", 9, 2), QStringLiteral("PRESET 10"));
+        QCOMPARE(cell("effectwidget", 9, 1), QStringLiteral("40"));
+
+        QCOMPARE(dialogs->progresses.size(), 1);
+        const ScriptedDialogs::ProgressRecord &p = dialogs->progresses.constFirst();
+        QCOMPARE(p.options.title, QStringLiteral("Refresh Programs List"));
+        QList<int> values;
+        for (int k = 1; k <= 40; ++k)
+            values << 2 * k;
+        values << 100;
+        QCOMPARE(p.values, values);
+        verifyprogressclosed();
+        QVERIFY(boxes().isEmpty());
+
+        // The tool bar's and main window's refresh reads nothing while the
+        // list is valid; the Refresh button always reads.
+        view->on_btn_ref1_clicked();
+        emit window->refprogram();
+        QCOMPARE(topc(kReadName).size(), 40);
+        click("btn_ref");
+        QCOMPARE(topc(kReadName).size(), 80);
+
+        // Disconnecting from the view marks the list invalid.
+        click("btnconnect");
+        QVERIFY(waitfor([&] { return !device->online; }));
+        QCOMPARE(device->programlistvalid, 0);
+        QCOMPARE(hex(payloadof(topc(0x03).constLast())), QStringLiteral("00"));
+    }
+
+    void recallReadsTheRecalledProgramBack()
+    {
+        QVERIFY(connectline({"--device", "MAVREL:1"}));
+        // Program 5 on the processor: the running settings with another
+        // name and another IN-A gain, written block by block.
+        ProgramImage image = device->programs[kWorkingSlot];
+        const QByteArray name = QByteArray("RECALLED").leftJustified(20, ' ');
+        std::memcpy(image.data() + 1, name.constData(), 20);
+        image[1000] = std::uint8_t(image[1000] ^ 0x01); // a byte away from the name
+        device->programs[kStagingSlot] = image;
+        for (int b = 0; b < 26; ++b) {
+            sendwriteblock(*device, b, 5);
+            QVERIFY(waitfor([&] { return line->fromsim(kWriteBlock).size() > b; }));
+        }
+        click("btn_ref");
+        QCOMPARE(cell("progwidget", 4, 3), QStringLiteral("RECALLED"));
+        const int readsbefore = topc(kReadBlock).size();
+        dialogs->clear();
+
+        select(true, 4);
+        click("btn_loadprogram");
+        QCOMPARE(topc(kRecall).size(), 1);
+        QCOMPARE(hex(payloadof(topc(kRecall).constFirst())), QStringLiteral("01 05"));
+        const QList<QByteArray> reads = topc(kReadBlock).mid(readsbefore);
+        QCOMPARE(reads.size(), 26);
+        for (int b = 0; b < 26; ++b)
+            QCOMPARE(hex(payloadof(reads.at(b))), hex(QByteArray::fromHex("0200") + char(b)));
+        QCOMPARE(
+            hex(QByteArray(reinterpret_cast<const char *>(device->programs[kWorkingSlot].data()),
+                           int(device->programs[kWorkingSlot].size()))),
+            hex(QByteArray(reinterpret_cast<const char *>(image.data()), int(image.size()))));
+        QCOMPARE(device->programname().trimmed(), QStringLiteral("RECALLED"));
+        QCOMPARE(int(device->curprogram), 5);
+        QCOMPARE(device->datasource, QStringLiteral("Online Data"));
+        QCOMPARE(child<QLineEdit>("Editsetproid")->text(), QStringLiteral("     5"));
+        QVERIFY(boxes().isEmpty());
+        QStringList titles;
+        for (const ScriptedDialogs::ProgressRecord &p : dialogs->progresses)
+            titles << p.options.title;
+        QCOMPARE(titles, (QStringList{"ReCall Program...", "Load Cur Data..."}));
+        QCOMPARE(dialogs->progresses.at(0).values.constLast(), 100);
+        verifyprogressclosed();
+
+        // A program that does not exist is not recalled.
+        select(true, 10);
+        click("btn_loadprogram");
+        QCOMPARE(topc(kRecall).size(), 1);
+        QCOMPARE(boxes(), QStringList{"Can't Load Program|This Program Is Not Exist"});
+    }
+
+    void storeThenRefreshShowsTheName()
+    {
+        QVERIFY(connectline({"--device", "MAVREL:1"}));
+        click("btn_ref");
+        dialogs->clear();
+        // The preset tab's row 2 proposes user program 3 (no preset offset).
+        select(false, 2);
+        QString proposedid;
+        dialogs->dialogScripts.enqueue([&proposedid](QDialog &dialog) {
+            auto *id = mavreltest::requirechild<QComboBox>(&dialog, "cbxnewid");
+            proposedid = id->currentText();
+            id->setCurrentIndex(6);
+            mavreltest::requirechild<QLineEdit>(&dialog, "EditNewName")
+                ->setText(QStringLiteral("MY SHOW"));
+            mavreltest::requirechild<QPushButton>(&dialog, "pushButton_ok")->click();
+        });
+        click("btnloadcurdata_2");
+        QCOMPARE(proposedid, QStringLiteral("ID: 03"));
+        QCOMPARE(topc(kStore).size(), 1);
+        // N 21, program 7, "MY SHOW" and 13 blanks.
+        QCOMPARE(hex(payloadof(topc(kStore).constFirst())),
+                 hex(QByteArray::fromHex("15 07 4d 59 20 53 48 4f 57 20 20 20 20 20 20 20 20 20 "
+                                         "20 20 20 20")));
+        QCOMPARE(hex(payloadof(topc(kReadName).constLast())), QStringLiteral("01 07"));
+        QCOMPARE(cell("progwidget", 6, 2), QStringLiteral("have"));
+        QCOMPARE(cell("progwidget", 6, 3), QStringLiteral("MY SHOW"));
+        QVERIFY(boxes().isEmpty());
+        QVERIFY(dialogs->progresses.isEmpty());
+        verifyprogressclosed();
+
+        click("btn_ref");
+        QCOMPARE(cell("progwidget", 6, 3), QStringLiteral("MY SHOW"));
+
+        // A cancelled dialog sends nothing.
+        dialogs->dialogScripts.enqueue([](QDialog &dialog) {
+            mavreltest::requirechild<QPushButton>(&dialog, "pushButton_cancel_2")->click();
+        });
+        click("btnloadcurdata_2");
+        QCOMPARE(topc(kStore).size(), 1);
+
+        // A program without a name proposes an empty one; a character that
+        // Latin-1 cannot hold goes as '?'.
+        select(true, 0);
+        QString proposedname = QStringLiteral("<not run>");
+        dialogs->dialogScripts.enqueue([&proposedname](QDialog &dialog) {
+            auto *edit = mavreltest::requirechild<QLineEdit>(&dialog, "EditNewName");
+            proposedname = edit->text();
+            edit->setText(QStringLiteral("N\u00e9\u20ac"));
+            mavreltest::requirechild<QPushButton>(&dialog, "pushButton_ok")->click();
+        });
+        click("btnloadcurdata_2");
+        QCOMPARE(proposedname, QString());
+        QCOMPARE(topc(kStore).size(), 2);
+        QCOMPARE(hex(payloadof(topc(kStore).constLast())),
+                 hex(QByteArray::fromHex("15 01 4e e9 3f 20 20 20 20 20 20 20 20 20 20 20 20 20 "
+                                         "20 20 20 20")));
+    }
+
+    void deleteAndResetAsked()
+    {
+        QVERIFY(connectline({"--device", "MAVREL:1"}));
+        QVERIFY(seedprogram(2, "TWO"));
+        QVERIFY(seedprogram(4, "FOUR"));
+        click("btn_ref");
+        dialogs->clear();
+
+        // Refused before anything is sent: a preset, an empty program, the
+        // running program, and a "No" to the question.
+        select(false, 0);
+        click("btndelete");
+        select(true, 0);
+        click("btndelete");
+        device->curprogram = 4;
+        window->startgui();
+        select(true, 3);
+        click("btndelete");
+        select(true, 1);
+        dialogs->askAnswers.enqueue(false);
+        click("btndelete");
+        QCOMPARE(boxes(),
+                 (QStringList{"Preset Program Cannot Delete |Preset Program Cannot Delete \nPlease "
+                              "Select Again",
+                              "Can't Delete This Program|This Program Is Not Exist",
+                              "Can't Delete This Program|This Program Is Running",
+                              "Delete|Do you Delete this program?"}));
+        QVERIFY(topc(kDelete).isEmpty());
+
+        dialogs->clear();
+        const int names = topc(kReadName).size();
+        dialogs->askAnswers.enqueue(true);
+        click("btndelete");
+        QCOMPARE(topc(kDelete).size(), 1);
+        QCOMPARE(hex(payloadof(topc(kDelete).constFirst())), QStringLiteral("01 02"));
+        QCOMPARE(programsof(topc(kReadName).mid(names)), QList<int>{2});
+        QCOMPARE(cell("progwidget", 1, 2), QStringLiteral("no"));
+        QCOMPARE(cell("progwidget", 3, 2), QStringLiteral("have"));
+        QCOMPARE(boxes(), QStringList{"Delete|Do you Delete this program?"});
+        QCOMPARE(dialogs->progresses.constFirst().options.title,
+                 QStringLiteral("Delete Program Waitting..."));
+        verifyprogressclosed();
+
+        // Reset: all 40 names, then the running program.
+        dialogs->clear();
+        const int namesbefore = topc(kReadName).size();
+        const int readsbefore = topc(kReadBlock).size();
+        device->datasource = QStringLiteral("PC Init Data");
+        dialogs->askAnswers.enqueue(true);
+        click("btnreset");
+        QCOMPARE(boxes(), QStringList{"Reset Programes|Do you Reset all programes?"});
+        QCOMPARE(topc(kResetAll).size(), 1);
+        QCOMPARE(hex(payloadof(topc(kResetAll).constFirst())), QStringLiteral("00"));
+        QCOMPARE(programsof(topc(kReadName).mid(namesbefore)), range(1, 40));
+        QCOMPARE(topc(kReadBlock).size() - readsbefore, 26);
+        QCOMPARE(cell("progwidget", 3, 2), QStringLiteral("no"));
+        QCOMPARE(cell("effectwidget", 0, 2), QStringLiteral("PRESET 01"));
+        QCOMPARE(device->datasource, QStringLiteral("Online Data"));
+        QCOMPARE(device->programname().trimmed(), QStringLiteral("MEMORY"));
+        verifyprogressclosed();
+    }
+
+    // A processor that comes online and then answers only block reads (and
+    // names, where the operation needs them first): each operation gives up
+    // after 11 sends with its box, in about 11 of its cycles, and the store
+    // keeps what it held.
+    void aSilentProcessorEndsEachOperation_data()
+    {
+        QTest::addColumn<QString>("answered");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("cyclems"); // pause + time-out
+        QTest::addColumn<QString>("box");
+        QTest::newRow("refresh") << "61"
+                                 << "refresh" << int(kReadName) << 2150
+                                 << "Refresh Program Failed|Please Try Again";
+        QTest::newRow("recall") << "61,64"
+                                << "recall" << int(kRecall) << 4100
+                                << "This Program Load Failed|please try again";
+        QTest::newRow("store") << "61,64"
+                               << "store" << int(kStore) << 3100
+                               << "Save This Program Failed|Please Try Again";
+        QTest::newRow("delete") << "61,64"
+                                << "delete" << int(kDelete) << 2100
+                                << "Delete Program Failed |Please Try Again";
+    }
+
+    void aSilentProcessorEndsEachOperation()
+    {
+        QFETCH(QString, answered);
+        QFETCH(QString, operation);
+        QFETCH(int, command);
+        QFETCH(int, cyclems);
+        QFETCH(QString, box);
+        silentprocessorends(answered, operation, command, cyclems, box);
+    }
+
+    // The same for a reset, whose time-out is the longest (run on its own).
+    void aSilentProcessorEndsAReset()
+    {
+        silentprocessorends("61,64", "reset", kResetAll, 15100,
+                            "Reset Program Failed |Please Try Again");
     }
 
     // While the list is read the user clicks the other device, Refresh
@@ -579,5 +577,7 @@ private slots:
     }
 };
 
+// Runs as 10 CTest tests side by side: one for each test function.
+MAVREL_TEST_SHARDS(10)
 MAVREL_TEST_MAIN(TestProgramOperations)
 #include "tst_programoperations.moc"

@@ -11,6 +11,8 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/programimage.h"
+#include "device/serializers.h"
 #include "programs/formsetview.h"
 
 #include <QApplication>
@@ -28,6 +30,10 @@
 
 using Kind = ScriptedDialogs::Kind;
 using mavreltest::hex;
+using mavreltest::ofprogram;
+using mavreltest::programsof;
+using mavreltest::readfile;
+using mavreltest::writefile;
 
 namespace
 {
@@ -35,6 +41,10 @@ constexpr quint8 kLogo = 0x13;
 constexpr quint8 kWriteBlock = 0x60;
 constexpr quint8 kReadBlock = 0x61;
 constexpr quint8 kReadName = 0x64;
+
+// Tests that wait for unanswered requests run at this time scale: their
+// time-outs (2 s and 3 s in the program) last 200 and 300 ms.
+constexpr double kTimeoutScale = 0.1;
 
 // Program n of the hand-made all-programs file: a byte pattern that differs
 // from block to block, the name "P nn" blank-padded at image bytes 1..20, and
@@ -49,29 +59,6 @@ QByteArray handmadeprogram(int n)
                       QByteArray(16, ' '));
     image[1000] = char(0x80 + n);
     return image;
-}
-
-void writefile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray readfile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The frames of one command that name program p in their first data byte.
-QList<QByteArray> ofprogram(const QList<QByteArray> &frames, int program)
-{
-    QList<QByteArray> out;
-    for (const QByteArray &f : frames)
-        if (f.size() > 7 && quint8(f.at(7)) == program)
-            out << f;
-    return out;
 }
 
 // Block numbers (data byte 1) of frames, in order.
@@ -103,11 +90,12 @@ private:
     DeviceData *device = nullptr;
 
     // The simulator with `options`, the program around it, MAVREL 1 added
-    // and connected.
-    bool startline(const QStringList &options)
+    // and connected. A test whose waits end in time-outs passes a shorter
+    // time scale.
+    bool startline(const QStringList &options, double scale = mavreltest::kTestTimeScale)
     {
         line = std::make_unique<mavreltest::SimLine>();
-        if (!line->start(options))
+        if (!line->start(options, scale))
             return false;
         device = line->openandaddmavrel();
         if (!device)
@@ -139,6 +127,21 @@ private:
     }
     QList<QByteArray> topc(quint8 command) const { return line->topc(command); }
     QList<QByteArray> fromsim(quint8 command) const { return line->fromsim(command); }
+    // Writes programs 1..30 of the hand-made file into the processor with
+    // write frames of its own, 26 in a row, apart from the program's load
+    // operation (which loadAllWritesEveryProgram checks).
+    bool seedhandmadeprograms()
+    {
+        for (int n = 1; n <= 30; ++n) {
+            const QByteArray image = handmadeprogram(n);
+            device->programs[kStagingSlot] = imagefrombytes(image);
+            for (int b = 0; b < 26; ++b)
+                sendwriteblock(*device, b, n);
+            if (!QTest::qWaitFor([&] { return fromsim(kWriteBlock).size() >= 26 * n; }, 5000))
+                return false;
+        }
+        return true;
+    }
     // The boxes shown, as "kind|title|text".
     QStringList boxes() const
     {
@@ -184,9 +187,8 @@ private slots:
     }
 
     // Load all writes program n from bytes 1664 (n - 1) .. 1664 n - 1 of the
-    // file; save all then reads the same 30 programs back into a file equal
-    // to the input byte for byte.
-    void loadAllThenSaveAll()
+    // file, block by block, and reads each name back after its program.
+    void loadAllWritesEveryProgram()
     {
         QVERIFY(startline({}));
         QByteArray input;
@@ -194,7 +196,7 @@ private slots:
             input += handmadeprogram(n);
         QCOMPARE(input.size(), 49920);
         const QString in = path("all.KAA");
-        writefile(in, input);
+        QVERIFY(writefile(in, input));
 
         const int namesbefore = int(topc(kReadName).size());
         dialogs->openAnswers.enqueue(in);
@@ -215,9 +217,7 @@ private slots:
                      QStringLiteral("P %1").arg(n, 2, 10, QLatin1Char('0')));
         }
         // Each name asked once after its program, in order.
-        QList<int> names;
-        for (const QByteArray &f : topc(kReadName).mid(namesbefore))
-            names << quint8(f.at(7));
+        const QList<int> names = programsof(topc(kReadName).mid(namesbefore));
         QList<int> expectednames;
         for (int n = 1; n <= 30; ++n)
             expectednames << n;
@@ -229,10 +229,22 @@ private slots:
         QCOMPARE(dialogs->progresses.at(30).options.title,
                  QStringLiteral("Load Device Program data..."));
         allclosed();
+    }
+
+    // Save all reads programs 1..30 back into one file equal byte for byte
+    // to what the processor holds (the hand-made programs that a load-all
+    // writes), then the running program again.
+    void saveAllReadsEveryProgram()
+    {
+        QVERIFY(startline({}));
+        QVERIFY(seedhandmadeprograms());
+        QByteArray input;
+        for (int n = 1; n <= 30; ++n)
+            input += handmadeprogram(n);
 
         // Save all into a file that exists: replaced only when complete.
         const QString out = path("back.KAA");
-        writefile(out, "old");
+        QVERIFY(writefile(out, "old"));
         dialogs->clear();
         dialogs->saveAnswers.enqueue(out);
         const int readsbefore = int(topc(kReadBlock).size());
@@ -241,7 +253,7 @@ private slots:
                                            QStringLiteral("Save All Data To PC OK"))}));
         const QByteArray saved = readfile(out);
         QCOMPARE(saved.size(), 49920);
-        QVERIFY2(saved == input, "the saved file differs from the loaded one");
+        QVERIFY2(saved == input, "the saved file differs from the programs on the processor");
         // 26 blocks of each program, then the running program again.
         const QList<QByteArray> reads = topc(kReadBlock).mid(readsbefore);
         QCOMPARE(reads.size(), 31 * 26);
@@ -295,10 +307,10 @@ private slots:
         QFETCH(QList<int>, blocks);
         QFETCH(bool, written);
         QFETCH(int, namerequests);
-        QVERIFY(startline(options));
+        QVERIFY(startline(options, kTimeoutScale));
         const QByteArray image = handmadeprogram(9);
         const QString file = path("one.KPA");
-        writefile(file, image);
+        QVERIFY(writefile(file, image));
         selectprogram(4);
         dialogs->openAnswers.enqueue(file);
         click("btnloadFromPc");
@@ -334,10 +346,10 @@ private slots:
     // the list counts as not read, and the user is told.
     void nameNotAnswered()
     {
-        QVERIFY(startline({"--drop-reply", "name:4"}));
+        QVERIFY(startline({"--drop-reply", "name:4"}, kTimeoutScale));
         device->programlistvalid = 1;
         const QString file = path("one.KPA");
-        writefile(file, handmadeprogram(2));
+        QVERIFY(writefile(file, handmadeprogram(2)));
         selectprogram(4);
         dialogs->openAnswers.enqueue(file);
         click("btnloadFromPc");
@@ -405,11 +417,11 @@ private slots:
         QFETCH(int, program);
         QFETCH(QString, drop);
         QFETCH(QString, text);
-        QVERIFY(startline({"--drop-reply", drop}));
+        QVERIFY(startline({"--drop-reply", drop}, kTimeoutScale));
         device->nametable[size_t(program - 1)].exists = 1;
         selectprogram(program);
         const QString file = path("keep.KPA");
-        writefile(file, "old content");
+        QVERIFY(writefile(file, "old content"));
         const int readsbefore = int(topc(kReadBlock).size());
         dialogs->saveAnswers.enqueue(file);
         click(button.toLatin1().constData());
@@ -440,7 +452,7 @@ private slots:
     {
         QFETCH(QStringList, options);
         QFETCH(bool, acknowledged);
-        QVERIFY(startline(options));
+        QVERIFY(startline(options, kTimeoutScale));
         QImage picture(132, 32, QImage::Format_RGB32);
         picture.fill(Qt::white);
         picture.setPixel(5, 9, qRgb(0, 0, 0));
@@ -483,7 +495,7 @@ private slots:
         for (int n = 1; n <= 30; ++n)
             input += handmadeprogram(n);
         const QString in = path("all.KAA");
-        writefile(in, input);
+        QVERIFY(writefile(in, input));
         int writesatclose = -1;
         QTimer::singleShot(1500, line->fx->window.get(), [&] {
             writesatclose = int(line->fx->framesof(kWriteBlock).size());
@@ -503,5 +515,7 @@ private slots:
     }
 };
 
+// Runs as 8 CTest tests side by side: one for each test function.
+MAVREL_TEST_SHARDS(8)
 MAVREL_TEST_MAIN(TestProgramTransfer)
 #include "tst_programtransfer.moc"

@@ -2,12 +2,21 @@
 
 #include "simprocess.h"
 
+#include "protocol/comctrlports.h"
 #include "serial/comports.h"
 #include "serial/dialogcom.h"
+#include "serial/myserialport.h"
+#include "views/deviceview.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace mavreltest
 {
@@ -38,6 +47,59 @@ QList<QByteArray> framesof(const QList<QByteArray> &frames, std::uint8_t command
             out.append(f);
     }
     return out;
+}
+
+QByteArray payloadof(const QByteArray &frame)
+{
+    return frame.size() > 10 ? frame.mid(6, frame.size() - 6 - 4) : QByteArray();
+}
+
+QList<QByteArray> ofprogram(const QList<QByteArray> &frames, int program)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &f : frames) {
+        if (f.size() > 7 && std::uint8_t(f.at(7)) == program)
+            out.append(f);
+    }
+    return out;
+}
+
+QList<int> programsof(const QList<QByteArray> &frames)
+{
+    QList<int> out;
+    for (const QByteArray &f : frames)
+        out.append(f.size() > 7 ? std::uint8_t(f.at(7)) : -1);
+    return out;
+}
+
+QByteArray readfile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writefile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+void settlebatches(const QObject *root, int ticks)
+{
+    const int period = scaledms(DeviceView::kSendPeriodMs);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QTimer *timer : root->findChildren<QTimer *>()) {
+        if (timer->isActive() && !timer->isSingleShot() && timer->interval() == period)
+            spies.push_back(std::make_unique<QSignalSpy>(timer, &QTimer::timeout));
+    }
+    QVERIFY2(!spies.empty(), "no send timer to wait for");
+    const bool ticked = QTest::qWaitFor(
+        [&] {
+            return std::all_of(spies.cbegin(), spies.cend(),
+                               [ticks](const auto &spy) { return spy->count() >= ticks; });
+        },
+        10000);
+    QVERIFY2(ticked, "the send timers stopped ticking");
 }
 
 AppFixture::AppFixture(Transport transport, double scale)
@@ -153,6 +215,44 @@ QList<QByteArray> SimLine::topc(std::uint8_t command) const
 QList<QByteArray> SimLine::fromsim(std::uint8_t command) const
 {
     return framesof(sim->sent(), command);
+}
+
+SimPort::SimPort() = default;
+
+SimPort::~SimPort()
+{
+    if (fx) {
+        fx->ctrl.serialport()->closecom();
+        fx->ctrl.setportopen(false);
+    }
+    fx.reset();
+    sim.reset();
+    setcomlist({});
+    setcurrentcom(QString());
+}
+
+bool SimPort::start(const QStringList &options, double scale)
+{
+    sim = std::make_unique<SimProcess>();
+    if (!sim->start(options)) {
+        qInfo("%s", qPrintable(sim->errorString()));
+        return false;
+    }
+    fx = std::make_unique<AppFixture>(AppFixture::Transport::Serial, scale);
+    device = fx->select(kModelMavrel, 1);
+    device->online = true;
+    setcomlist({sim->portPath()});
+    setcurrentcom(sim->portPath());
+    if (!opendevicecom(fx->ctrl)) {
+        qInfo("port %s not opened", qPrintable(sim->portPath()));
+        return false;
+    }
+    return true;
+}
+
+QStringList SimPort::received(std::uint8_t command) const
+{
+    return hex(framesof(sim->received(), command));
 }
 
 ViewHost::ViewHost()

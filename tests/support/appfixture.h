@@ -3,10 +3,17 @@
 //
 //   mavreltest::hex(bytes)   spaced hex of a frame, so that a failing
 //                            comparison prints both frames readably
+//   commandof, framesof, payloadof, ofprogram, programsof
+//                            the parts of frames that tests compare
+//   readfile, writefile      whole files
+//   settlebatches            waits until the views' pending changes are sent
 //   AppFixture               the process-wide objects as main makes them
 //                            (protocol object, registry, application state),
 //                            a frame tap and the test time scale
 //   WindowFixture            the same with the main window built and shown
+//   SimLine                  the main window over mavrel-sim's line
+//   SimPort                  the process-wide objects over mavrel-sim's line
+//                            without a window, for a view built on its own
 //   ViewHost                 a document area that holds a view in its
 //                            sub-window as the main window does
 //
@@ -45,6 +52,26 @@ constexpr double kTestTimeScale = 0.25;
 std::uint8_t commandof(const QByteArray &frame);
 // The frames of one command code.
 QList<QByteArray> framesof(const QList<QByteArray> &frames, std::uint8_t command);
+// N and the data bytes of a frame: what lies between its command code and
+// its checksum (11 22 33, model, ID, command, N, data, checksum, 44 55 66).
+QByteArray payloadof(const QByteArray &frame);
+// The frames whose first data byte (byte 7) names `program`, as those of
+// block reads and writes, names, recalls, stores and deletes do.
+QList<QByteArray> ofprogram(const QList<QByteArray> &frames, int program);
+// The first data byte of each frame (-1 for a frame without one).
+QList<int> programsof(const QList<QByteArray> &frames);
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray readfile(const QString &path);
+// Makes the bytes the whole file; false when that fails.
+[[nodiscard]] bool writefile(const QString &path, const QByteArray &bytes);
+
+// Waits, with events, until each view's send timer under `root` (an active
+// repeating timer with the views' send period under the time scale) has
+// ticked `ticks` more times. A batch comes due within five ticks, so after six
+// every change made before the call has been handed over; on a busy machine
+// the wait grows with the ticks instead of running out.
+void settlebatches(const QObject *root, int ticks = 6);
 
 class AppFixture
 {
@@ -118,6 +145,31 @@ public:
 
     std::unique_ptr<SimProcess> sim;
     std::unique_ptr<WindowFixture> fx;
+};
+
+// mavrel-sim and the process-wide objects over its line, without a main
+// window: MAVREL 1 registered, current and online, and the protocol object's
+// own port open on the simulator's pseudo-terminal. For a view built on its
+// own whose edits must reach the processor.
+class SimPort
+{
+public:
+    SimPort();
+    ~SimPort();
+    SimPort(const SimPort &) = delete;
+    SimPort &operator=(const SimPort &) = delete;
+
+    // Starts the simulator with `options` and opens its line. False (with
+    // the reason in the log) when either fails.
+    bool start(const QStringList &options = {QStringLiteral("--device"),
+                                             QStringLiteral("MAVREL:1")},
+               double scale = kTestTimeScale);
+    // Frames from the PC in the simulator's log of one command code.
+    QStringList received(std::uint8_t command) const;
+
+    std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<AppFixture> fx;
+    DeviceData *device = nullptr;
 };
 
 // A document area sized like the main window's that holds views in

@@ -23,13 +23,33 @@ void failOnWarnings();
 int strayWarnings();
 // Folder in the build tree for files that people look at (screenshots).
 QString outputDir();
-// The arguments for QTest::qExec. A long test program can be run as several
-// CTest tests side by side: with MAVREL_TEST_SHARD=i/n in the environment
-// and no test function named on the command line, it runs only its test
-// functions number i, i + n, i + 2n, ... (in declaration order, counted from
-// 0), so the n shards together run every function once. *none is set when
-// the shard has no function to run.
-QStringList testArguments(const QObject &test, int argc, char **argv, bool *none);
+// A long test program runs as several CTest tests side by side. It says
+// how many at file scope, before MAVREL_TEST_MAIN:
+//
+//     MAVREL_TEST_SHARDS(4)
+//
+// tests/CMakeLists.txt reads that number from the source and runs shard i of
+// n with MAVREL_TEST_SHARD=i/n in the environment (every program gets 0/1
+// when it declares none). A shard runs the test functions number i, i + n,
+// i + 2n, ... (in declaration order, counted from 0), so the n shards
+// together run every function once.
+//
+// The number of shards the program declares (1 without a declaration).
+int declaredshards();
+// Records the declaration; MAVREL_TEST_SHARDS calls it.
+struct ShardDeclaration {
+    explicit ShardDeclaration(int shards);
+};
+// The arguments for QTest::qExec: argv, and with MAVREL_TEST_SHARD set and
+// no test function named on the command line the functions of that shard.
+// Sets *error (and the program must fail) when the variable is malformed,
+// names another number of shards than the program declares (`shards`), or
+// when some shard would run no function: a program declares no more shards
+// than it has test functions.
+QStringList testArguments(const QObject &test, int shards, int argc, char **argv, QString *error);
+// Runs the test object as main does: the shard's functions, or a failure
+// when testArguments reports an error.
+int runtests(QObject &test, int argc, char **argv);
 
 // Object name of member `channel` (0-based) of a form's widget family: the
 // first member has the bare name, the others "_2", "_3", ...
@@ -49,6 +69,9 @@ template <typename T> T *requirechild(const QObject *parent, const char *name)
 
 } // namespace mavreltest
 
+#define MAVREL_TEST_SHARDS(n)                                                                      \
+    static const mavreltest::ShardDeclaration mavrelTestShardDeclaration(n);
+
 #define MAVREL_TEST_MAIN(TestObject)                                                               \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
@@ -59,10 +82,7 @@ template <typename T> T *requirechild(const QObject *parent, const char *name)
         {                                                                                          \
             TestObject tc;                                                                         \
             QTEST_SET_MAIN_SOURCE_PATH                                                             \
-            bool none = false;                                                                     \
-            const QStringList args = mavreltest::testArguments(tc, argc, argv, &none);             \
-            if (!none)                                                                             \
-                rc = QTest::qExec(&tc, args);                                                      \
+            rc = mavreltest::runtests(tc, argc, argv);                                             \
         }                                                                                          \
         if (rc == 0 && mavreltest::strayWarnings() > 0)                                            \
             rc = 1;                                                                                \

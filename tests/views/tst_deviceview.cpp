@@ -143,8 +143,8 @@ private slots:
         }
         QVERIFY(!fx.state.refreshing(RefreshGain));
         // Held back, then sent with the final value.
-        QCOMPARE(spaced(fx.frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 02 00 90 01 68 445566"))});
+        QCOMPARE(hex(fx.frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 02 00 90 01 68 445566"))});
     }
 
     void closeHidesTheSubWindowAndKeepsThePage()

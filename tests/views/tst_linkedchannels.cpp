@@ -126,7 +126,7 @@ private slots:
             applydelayswitch(*other, 4, 0x80);
         else
             applylimiton(*other, 0, 1);
-        QCOMPARE(spaced(fx.frames), QList<QByteArray>{spaced(hexframe(frame.constData()))});
+        QCOMPARE(hex(fx.frames), QStringList{hex(hexframe(frame.constData()))});
         for (int c : {4, 5}) {
             const size_t i = size_t(c);
             if (kind == 0)
@@ -150,8 +150,8 @@ private slots:
         QTimer::singleShot(10, this, [&fx] { fx.select(kModelBrimol, 9); });
         applymute(*first, 0, 1, 50);
         QCOMPARE(fx.state.curid, std::uint8_t(9)); // switched during the pause
-        QCOMPARE(spaced(fx.frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 00 01 90 01 67 445566"))});
+        QCOMPARE(hex(fx.frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 00 01 90 01 67 445566"))});
     }
 
     void muteAbortedDuringItsPauseSendsNothing()

@@ -96,8 +96,8 @@ private slots:
         QVERIFY(fx.frames.isEmpty());
         fx.device->gains[2].gain = 400; // the final value goes out
         fx.state.releaserefresh(RefreshGain);
-        QCOMPARE(spaced(fx.frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 02 00 90 01 68 445566"))});
+        QCOMPARE(hex(fx.frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 02 00 90 01 68 445566"))});
     }
 
     void itemsReachTheDeviceTheyWereChangedOn()
@@ -113,8 +113,8 @@ private slots:
         second->online = true;
         fx.state.askfordevice(kModelTosken, 3);
         SendBatch::handoverall();
-        QCOMPARE(spaced(fx.frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
+        QCOMPARE(hex(fx.frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
         QCOMPARE(fx.state.curdevice, first);
 
         // Made current already: the pending item still goes to its own
@@ -123,8 +123,8 @@ private slots:
         batch.add(6);
         fx.select(kModelTosken, 3);
         batch.handover();
-        QCOMPARE(spaced(fx.frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
+        QCOMPARE(hex(fx.frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
         QCOMPARE(fx.state.curdevice, second);
     }
 
@@ -171,8 +171,9 @@ private slots:
         batch.add(11, 6);
         batch.handover();
         // OUT8 (code 17), band 6, phase band: as the serializer's own test.
-        QCOMPARE(spaced(fx.frames), QList<QByteArray>{spaced(hexframe(
-                                        "112233 18 01 20 08 17 06 05 2c 01 2d 00 1a 3f 445566"))});
+        QCOMPARE(
+            hex(fx.frames),
+            QStringList{hex(hexframe("112233 18 01 20 08 17 06 05 2c 01 2d 00 1a 3f 445566"))});
     }
 };
 

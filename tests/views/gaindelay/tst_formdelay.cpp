@@ -60,7 +60,7 @@ class TestFormDelay : public QObject
         edit(c)->setText(text);
         QTest::keyClick(edit(c), Qt::Key_Return);
     }
-    static void settle() { QTest::qWait(400); }
+    void settle() { mavreltest::settlebatches(m_page.get()); }
 
 private slots:
     void init()
@@ -204,8 +204,8 @@ private slots:
         m_fx->device->delays[6].low = 0x34;
         m_fx->device->delays[6].high = 0x12;
         button("delayswitch03")->click();
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 51 04 12 34 12 80 2e 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 01 51 04 12 34 12 80 2e 445566"))});
         QCOMPARE(m_fx->device->delays[6].switchflag, std::uint8_t(0x80));
         QCOMPARE(m_fx->device->delays[7].switchflag, std::uint8_t(0x80));
         QVERIFY(button("delayswitch04")->isChecked());
@@ -219,9 +219,9 @@ private slots:
         slider(0)->setValue(1000);  // IN-A
         slider(6)->setValue(47619); // OUT3, changed last
         settle();
-        QCOMPARE(spaced(m_fx->frames),
-                 (QList<QByteArray>{spaced(hexframe("112233 18 01 51 04 00 e8 03 00 41 445566")),
-                                    spaced(hexframe("112233 18 01 51 04 12 03 ba 00 25 445566"))}));
+        QCOMPARE(hex(m_fx->frames),
+                 (QStringList{hex(hexframe("112233 18 01 51 04 00 e8 03 00 41 445566")),
+                              hex(hexframe("112233 18 01 51 04 12 03 ba 00 25 445566"))}));
     }
 
     void burstIsSentOnTheNextTick()
@@ -229,8 +229,8 @@ private slots:
         for (int v = 1; v <= 6; ++v)
             slider(6)->setValue(v);
         QTRY_COMPARE_WITH_TIMEOUT(m_fx->frames.size(), 1, 1000);
-        QCOMPARE(spaced(m_fx->frames.at(0)),
-                 spaced(hexframe("112233 18 01 51 04 12 06 00 00 6e 445566")));
+        QCOMPARE(hex(m_fx->frames.at(0)),
+                 hex(hexframe("112233 18 01 51 04 12 06 00 00 6e 445566")));
     }
 
     void changeMadeOfflineIsNotSentLater()
@@ -257,8 +257,8 @@ private slots:
         QCOMPARE(int(m_fx->device->delays[1].low), 10);
         QVERIFY(button("delay_btninb")->isChecked());
         settle();
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 51 04 01 0a 00 00 61 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 01 51 04 01 0a 00 00 61 445566"))});
     }
 
     void linkedStepReachesTheProcessorWhenTheSentMemberShowedIt()
@@ -273,8 +273,8 @@ private slots:
         button("btndelaymiup")->click(); // IN-A to 10
         QCOMPARE(int(m_fx->device->delays[0].low), 10);
         settle();
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 51 04 01 0a 00 00 61 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 01 51 04 01 0a 00 00 61 445566"))});
     }
 
     void stepButtonsStopAtTheEnds()

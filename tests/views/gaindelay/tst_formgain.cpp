@@ -56,7 +56,7 @@ class TestFormGain : public QObject
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
     }
     // Lets the send timer run long enough for any pending hand-over.
-    static void settle() { QTest::qWait(400); }
+    void settle() { mavreltest::settlebatches(m_page.get()); }
 
 private slots:
     void init()
@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(m_fx->device->gains[6].gain, 450);
         QTRY_COMPARE_WITH_TIMEOUT(m_fx->frames.size(), 1, 1000);
         settle();
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 12 00 c2 01 2a 445566"))});
     }
 
     void twoChannelsInOneBatchAreBothSent()
@@ -95,9 +95,9 @@ private slots:
         slider(1)->setValue(300);  // IN-B
         slider(11)->setValue(520); // OUT8, changed last
         settle();
-        QCOMPARE(spaced(m_fx->frames),
-                 (QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 01 00 2c 01 03 445566")),
-                                    spaced(hexframe("112233 18 01 50 04 17 00 08 02 76 445566"))}));
+        QCOMPARE(hex(m_fx->frames),
+                 (QStringList{hex(hexframe("112233 18 01 50 04 01 00 2c 01 03 445566")),
+                              hex(hexframe("112233 18 01 50 04 17 00 08 02 76 445566"))}));
     }
 
     void changeMadeOfflineIsNotSentLater()
@@ -120,8 +120,8 @@ private slots:
         QSignalSpy mutes(m_page.get(), &FormGain::upmetubtns);
         mute(2)->click();
         // Sent within the click, not by the timer.
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 02 01 90 01 69 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 02 01 90 01 69 445566"))});
         QCOMPARE(m_fx->device->gains[2].mute, std::uint8_t(1));
         QCOMPARE(m_fx->device->gains[0].mute, std::uint8_t(1));
         QCOMPARE(m_fx->device->gains[1].mute, std::uint8_t(0));
@@ -146,8 +146,8 @@ private slots:
         QTimer::singleShot(10, this, [this] { m_fx->select(kModelBrimol, 2); });
         mute(4)->click();
         // MAVREL 1, OUT1 (code 10) muted, gain 400.
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 10 01 90 01 77 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 10 01 90 01 77 445566"))});
         QCOMPARE(first->gains[4].mute, std::uint8_t(1));
         QCOMPARE(first->gains[5].mute, std::uint8_t(1));
         QCOMPARE(other->gains[5].mute, std::uint8_t(0));
@@ -167,8 +167,8 @@ private slots:
         QCOMPARE(m_fx->device->gains[0].gain, 450);
         QVERIFY(m_page->findChild<QPushButton *>(QStringLiteral("btninc"))->isChecked());
         settle();
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 02 00 c2 01 1a 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 02 00 c2 01 1a 445566"))});
     }
 
     void muteByteTwoCountsAsMuted()
@@ -190,8 +190,8 @@ private slots:
         QCOMPARE(m_fx->device->gains[2].gain, 450);
         settle();
         // IN-C (code 02) alone carries the group's value.
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 01 50 04 02 00 c2 01 1a 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 01 50 04 02 00 c2 01 1a 445566"))});
     }
 
     void linkFlagClearMovesOneChannel()
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(m_fx->frames.isEmpty());
         m_fx->state.meterpolling = true;
         QTRY_VERIFY_WITH_TIMEOUT(m_fx->frames.size() >= 2, 1000);
-        QCOMPARE(spaced(m_fx->frames.first()), spaced(poll));
+        QCOMPARE(hex(m_fx->frames.first()), hex(poll));
         m_fx->device->online = false;
         QTest::qWait(50);
         m_fx->frames.clear();

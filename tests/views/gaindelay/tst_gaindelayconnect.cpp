@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(m_fx->state.curdevice, second);
         QTest::qWait(400);
         // OUT3 of MAVREL 2 (code 12, gain 450), sent before the switch.
-        QCOMPARE(spaced(m_fx->framesof(0x50)),
-                 QList<QByteArray>{spaced(hexframe("112233 18 02 50 04 12 00 c2 01 2b 445566"))});
+        QCOMPARE(hex(m_fx->framesof(0x50)),
+                 QStringList{hex(hexframe("112233 18 02 50 04 12 00 c2 01 2b 445566"))});
         QCOMPARE(first->gains[6].gain, 450);
     }
 
@@ -119,8 +119,8 @@ private slots:
         out3->setValue(450);
         m_fx->state.raisedelayview();
         // Sent by the switch itself, before any tick of the send timer.
-        QCOMPARE(spaced(m_fx->frames),
-                 QList<QByteArray>{spaced(hexframe("112233 18 02 50 04 12 00 c2 01 2b 445566"))});
+        QCOMPARE(hex(m_fx->frames),
+                 QStringList{hex(hexframe("112233 18 02 50 04 12 00 c2 01 2b 445566"))});
     }
 
     void closingAViewOnlyHidesIt()

@@ -33,18 +33,8 @@ public:
     DeviceData *device = nullptr;
 };
 
-// Spaced hex for readable comparisons.
-inline QByteArray spaced(const QByteArray &bytes)
-{
-    return bytes.toHex(' ');
-}
-inline QList<QByteArray> spaced(const QList<QByteArray> &list)
-{
-    QList<QByteArray> out;
-    for (const QByteArray &b : list)
-        out.append(b.toHex(' '));
-    return out;
-}
+using mavreltest::hex;
+
 inline QByteArray hexframe(const char *hex)
 {
     return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));

@@ -90,7 +90,7 @@ class TestFormGeq : public QObject
     }
     QStringList sent(std::uint8_t command = kGeqBand) const { return hex(m_fx->framesof(command)); }
     // Long enough for any pending hand-over of the 50 ms timer (five ticks).
-    static void settle() { QTest::qWait(400); }
+    void settle() { mavreltest::settlebatches(m_page.get()); }
 
 private slots:
     void init()

@@ -6,14 +6,8 @@
 // checksum (ID + command + N + data, AND 7f), 44 55 66.
 
 #include "appfixture.h"
-#include "simprocess.h"
 #include "testmain.h"
 
-#include "device/appstate.h"
-#include "device/devicedata.h"
-#include "protocol/comctrlports.h"
-#include "serial/comports.h"
-#include "serial/myserialport.h"
 #include "views/geq/formgeq.h"
 
 #include <QPushButton>
@@ -27,36 +21,19 @@ class TestGeqSim : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimProcess> m_sim;
-    std::unique_ptr<mavreltest::AppFixture> m_fx;
+    std::unique_ptr<mavreltest::SimPort> m_port;
 
     // Band frames from the PC in the simulator's log.
-    QStringList received() const { return hex(mavreltest::framesof(m_sim->received(), 0x21)); }
+    QStringList received() const { return m_port->received(0x21); }
 
 private slots:
     void init()
     {
         mavreltest::failOnWarnings();
-        m_sim = std::make_unique<SimProcess>();
-        QVERIFY2(m_sim->start({QStringLiteral("--device"), QStringLiteral("MAVREL:1")}),
-                 qPrintable(m_sim->errorString()));
-        m_fx = std::make_unique<mavreltest::AppFixture>(mavreltest::AppFixture::Transport::Serial);
-        m_fx->select(kModelMavrel, 1)->online = true;
-        setcomlist({m_sim->portPath()});
-        setcurrentcom(m_sim->portPath());
-        QVERIFY(opendevicecom(m_fx->ctrl));
+        m_port = std::make_unique<mavreltest::SimPort>();
+        QVERIFY(m_port->start());
     }
-    void cleanup()
-    {
-        if (m_fx) {
-            m_fx->ctrl.serialport()->closecom();
-            m_fx->ctrl.setportopen(false);
-        }
-        m_fx.reset();
-        m_sim.reset();
-        setcomlist({});
-        setcurrentcom(QString());
-    }
+    void cleanup() { m_port.reset(); }
 
     void twoBandsInOneWindowBothArrive()
     {

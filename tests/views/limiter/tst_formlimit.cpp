@@ -7,14 +7,10 @@
 // AND 7f), 44 55 66.
 
 #include "device/models.h"
-#include "protocol/comctrlports.h"
-#include "serial/comports.h"
-#include "serial/myserialport.h"
 #include "views/limiter/compressorcur.h"
 #include "views/limiter/formlimit.h"
 
 #include "appfixture.h"
-#include "simprocess.h"
 #include "testmain.h"
 
 #include <QComboBox>
@@ -28,6 +24,7 @@
 #include <QTimer>
 
 using mavreltest::AppFixture;
+using mavreltest::hex;
 
 namespace
 {
@@ -74,12 +71,6 @@ LimiterRecord record(int mode, int threshold, int ratio, int attack, int release
     return r;
 }
 
-// Five 50 ms ticks and some room.
-void settle()
-{
-    QTest::qWait(400);
-}
-
 void sendmouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons held)
 {
@@ -96,6 +87,7 @@ class TestFormLimit : public QObject
     Q_OBJECT
 
     std::unique_ptr<AppFixture> m_fx;
+    std::unique_ptr<mavreltest::SimPort> m_port;
     std::unique_ptr<FormLimit> m_page;
     DeviceData *m_device = nullptr;
 
@@ -113,6 +105,8 @@ class TestFormLimit : public QObject
     QSlider *slider(int value, int c) const { return child<QSlider>(kSliders[value][c]); }
     QPushButton *selectbutton(int c) const { return child<QPushButton>(kSelects[c]); }
     QComboBox *kneebox(int c) const { return child<QComboBox>(knee(c)); }
+    // Five ticks of the send timer and some room.
+    void settle() { mavreltest::settlebatches(m_page.get()); }
 
     void fill(const LimiterRecord &r)
     {
@@ -134,20 +128,7 @@ class TestFormLimit : public QObject
         m_page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
     }
-    QList<QByteArray> sent() const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &f : m_fx->framesof(kLimiter))
-            out.append(f.toHex(' '));
-        return out;
-    }
-    static QList<QByteArray> spaced(const QList<QByteArray> &frames)
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &f : frames)
-            out.append(f.toHex(' '));
-        return out;
-    }
+    QStringList sent() const { return hex(m_fx->framesof(kLimiter)); }
 
 private slots:
     void init()
@@ -162,6 +143,7 @@ private slots:
     void cleanup()
     {
         m_page.reset();
+        m_port.reset();
         m_fx.reset();
         QLocale::setDefault(QLocale::c());
     }
@@ -404,7 +386,7 @@ private slots:
         QVERIFY(m_fx->frames.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(m_fx->frames.size(), 1, 1000);
         settle();
-        QCOMPARE(sent(), spaced({frame("112233 18 01 30 06 12 01 28 02 0a 05 03 445566")}));
+        QCOMPARE(sent(), QStringList{hex(frame("112233 18 01 30 06 12 01 28 02 0a 05 03 445566"))});
     }
 
     void manyChangesWaitForTheFifthTick()
@@ -428,7 +410,7 @@ private slots:
             m_page->timetosend();
         QVERIFY(m_fx->frames.isEmpty());
         m_page->timetosend();
-        QCOMPARE(sent(), spaced({frame("112233 18 01 30 06 10 01 28 02 28 05 1f 445566")}));
+        QCOMPARE(sent(), QStringList{hex(frame("112233 18 01 30 06 10 01 28 02 28 05 1f 445566"))});
     }
 
     void everyChangedChannelIsSentLastChangedLast()
@@ -439,8 +421,9 @@ private slots:
         slider(1, 1)->setValue(19);
         slider(2, 11)->setValue(9);
         settle();
-        QCOMPARE(sent(), spaced({frame("112233 18 01 30 06 01 01 28 02 0a 13 00 445566"),
-                                 frame("112233 18 01 30 06 17 01 28 09 03 05 08 445566")}));
+        QCOMPARE(sent(),
+                 (QStringList{hex(frame("112233 18 01 30 06 01 01 28 02 0a 13 00 445566")),
+                              hex(frame("112233 18 01 30 06 17 01 28 09 03 05 08 445566"))}));
         QCOMPARE(m_page->current(), 11);
     }
 
@@ -478,7 +461,7 @@ private slots:
         QVERIFY(selectbutton(11)->isChecked());
         QCOMPARE(child<QLineEdit>("Editdelayfe_12")->text(), QStringLiteral("3:1"));
         settle();
-        QCOMPARE(sent(), spaced({frame("112233 18 01 30 06 17 01 28 03 0a 05 09 445566")}));
+        QCOMPARE(sent(), QStringList{hex(frame("112233 18 01 30 06 17 01 28 03 0a 05 09 445566"))});
     }
 
     void linkedMaskWithoutMembersStillSends()
@@ -488,7 +471,7 @@ private slots:
         child<QPushButton>("btndelayinmiup_5")->click(); // IN-A attack 10 -> 11
         QCOMPARE(m_device->limiters[0].attack, std::uint8_t(11));
         settle();
-        QCOMPARE(sent(), spaced({frame("112233 18 01 30 06 00 01 28 02 0b 05 72 445566")}));
+        QCOMPARE(sent(), QStringList{hex(frame("112233 18 01 30 06 00 01 28 02 0b 05 72 445566"))});
     }
 
     // A mask that names a channel the model lacks: that channel is no member
@@ -530,7 +513,7 @@ private slots:
         QCOMPARE(m_page->current(), 4);
         QVERIFY(selectbutton(4)->isChecked());
         settle();
-        QCOMPARE(sent(), spaced({expected}));
+        QCOMPARE(sent(), QStringList{hex(expected)});
         QCOMPARE(m_page->current(), 4);
         QCOMPARE(captions.count(), 0);
     }
@@ -568,7 +551,7 @@ private slots:
         QCOMPARE(captions.count(), 1);
         QCOMPARE(captions.first().at(0).toInt(), channel);
         settle();
-        QCOMPARE(sent(), spaced({expected}));
+        QCOMPARE(sent(), QStringList{hex(expected)});
     }
 
     void linkedKneeCascadeEnds()
@@ -601,7 +584,7 @@ private slots:
             channels.append(args.at(0).toInt());
         QCOMPARE(channels, (QList<int>{0, 1, 2}));
         settle();
-        QCOMPARE(sent(), spaced({frame("112233 18 01 30 06 02 02 28 02 0a 05 74 445566")}));
+        QCOMPARE(sent(), QStringList{hex(frame("112233 18 01 30 06 02 02 28 02 0a 05 74 445566"))});
     }
 
     // --- Typed entry ---------------------------------------------------------------
@@ -756,40 +739,22 @@ private slots:
     {
         m_page.reset();
         m_fx.reset();
-        SimProcess sim;
-        QVERIFY2(sim.start({QStringLiteral("--device"), QStringLiteral("MAVREL:1")}),
-                 qPrintable(sim.errorString()));
-        m_fx = std::make_unique<AppFixture>(AppFixture::Transport::Serial);
-        m_device = m_fx->select(kModelMavrel, 1);
-        m_device->online = true;
+        m_port = std::make_unique<mavreltest::SimPort>();
+        QVERIFY(m_port->start());
+        m_device = m_port->device;
         fill(record(1, 40, 2, 10, 5));
-        setcomlist({sim.portPath()});
-        setcurrentcom(sim.portPath());
-        QVERIFY(opendevicecom(m_fx->ctrl));
         m_page = std::make_unique<FormLimit>();
         m_page->updatelimitview(0);
 
         slider(3, 2)->setValue(41); // IN-C threshold
         slider(0, 6)->setValue(99); // OUT3 attack, changed last
-        const QList<QByteArray> expected{
-            frame("112233 18 01 30 06 02 01 29 02 0a 05 74 445566").toHex(' '),
-            frame("112233 18 01 30 06 12 01 28 02 63 05 5c 445566").toHex(' ')};
-        const auto received = [&sim] {
-            QList<QByteArray> out;
-            for (const QByteArray &f : sim.received()) {
-                if (mavreltest::commandof(f) == kLimiter)
-                    out.append(f.toHex(' '));
-            }
-            return out;
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(received(), expected, 3000);
-        m_page.reset();
-        m_fx->ctrl.serialport()->closecom();
-        m_fx->ctrl.setportopen(false);
-        setcomlist({});
-        setcurrentcom(QString());
+        const QStringList expected{hex(frame("112233 18 01 30 06 02 01 29 02 0a 05 74 445566")),
+                                   hex(frame("112233 18 01 30 06 12 01 28 02 63 05 5c 445566"))};
+        QTRY_COMPARE_WITH_TIMEOUT(m_port->received(kLimiter), expected, 3000);
     }
 };
 
+// Runs as 3 CTest tests side by side.
+MAVREL_TEST_SHARDS(3)
 MAVREL_TEST_MAIN(TestFormLimit)
 #include "tst_formlimit.moc"

@@ -137,7 +137,7 @@ class TestFormEq : public QObject
     }
     QList<QByteArray> frames(std::uint8_t command) const { return m_fx->framesof(command); }
     // Long enough for any batch to come due.
-    static void settle() { QTest::qWait(400); }
+    void settle() { mavreltest::settlebatches(m_page.get()); }
     void showactive()
     {
         m_page->show();
@@ -825,5 +825,7 @@ private slots:
     }
 };
 
+// Runs as 4 CTest tests side by side.
+MAVREL_TEST_SHARDS(4)
 MAVREL_TEST_MAIN(TestFormEq)
 #include "tst_formeq.moc"

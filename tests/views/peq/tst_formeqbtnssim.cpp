@@ -3,15 +3,10 @@
 // reached the processor. Bands changed within one batch window, on two
 // channels, all arrive with their final values.
 
-#include "device/appstate.h"
 #include "device/devicedata.h"
-#include "protocol/comctrlports.h"
-#include "serial/comports.h"
-#include "serial/myserialport.h"
 #include "views/peq/formeqbtns.h"
 
 #include "appfixture.h"
-#include "simprocess.h"
 #include "testmain.h"
 
 #include <QSlider>
@@ -20,42 +15,20 @@ class TestFormEqbtnsSim : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimProcess> m_sim;
-    std::unique_ptr<mavreltest::AppFixture> m_fx;
-    DeviceData *m_device = nullptr;
+    std::unique_ptr<mavreltest::SimPort> m_port;
 
-    QStringList received(std::uint8_t command) const
-    {
-        return mavreltest::hex(mavreltest::framesof(m_sim->received(), command));
-    }
+    QStringList received(std::uint8_t command) const { return m_port->received(command); }
 
 private slots:
     void init()
     {
         mavreltest::failOnWarnings();
-        m_sim = std::make_unique<SimProcess>();
-        QVERIFY2(m_sim->start({QStringLiteral("--device"), QStringLiteral("MAVREL:1")}),
-                 qPrintable(m_sim->errorString()));
-        m_fx = std::make_unique<mavreltest::AppFixture>(mavreltest::AppFixture::Transport::Serial);
-        m_device = m_fx->select(kModelMavrel, 1);
-        m_device->online = true;
-        for (auto &channel : m_device->peq)
+        m_port = std::make_unique<mavreltest::SimPort>();
+        QVERIFY(m_port->start());
+        for (auto &channel : m_port->device->peq)
             channel.fill(PeqBand{0, 238, 300, 14});
-        setcomlist({m_sim->portPath()});
-        setcurrentcom(m_sim->portPath());
-        QVERIFY(opendevicecom(m_fx->ctrl));
     }
-    void cleanup()
-    {
-        if (m_fx) {
-            m_fx->ctrl.serialport()->closecom();
-            m_fx->ctrl.setportopen(false);
-        }
-        m_fx.reset();
-        m_sim.reset();
-        setcomlist({});
-        setcurrentcom(QString());
-    }
+    void cleanup() { m_port.reset(); }
 
     void bandsOfTwoChannelsInOneWindowAllArrive()
     {

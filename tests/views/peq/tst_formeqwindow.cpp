@@ -38,7 +38,7 @@ class TestFormEqWindow : public QObject
             g = {0, 400};
         m_fx->state.askfordevice(model, 1);
         m_fx->window->startgui();
-        QTest::qWait(400);
+        mavreltest::settlebatches(m_fx->window.get());
         m_fx->frames.clear();
         return d;
     }
@@ -80,7 +80,7 @@ private slots:
         for (int c = 0; c < kChannelCount; ++c)
             QCOMPARE(mavreltest::requirechild<QPushButton>(eq, kSelects[c])->isHidden(),
                      !haschannel(std::uint8_t(model), c));
-        QTest::qWait(400);
+        mavreltest::settlebatches(m_fx->window.get());
         QVERIFY(m_fx->frames.isEmpty());
     }
 

@@ -1,21 +1,22 @@
-// Writes the band strip form of the parametric EQ page: seven strips of one
-// band each, 748 x 490, every strip with a band button, a bypass button, a
-// type list, a Set0 button and three groups (frequency, gain, width) of an
-// edit, two step buttons and a slider.
+// The band strip form of the parametric EQ page (src/forms/formeqbtns.ui):
+// seven strips of one band each, 748 x 490, every strip with a band button,
+// a bypass button, a type list, a Set0 button and three groups (frequency,
+// gain, width) of an edit, two step buttons and a slider.
 //
 // The strips are alike except for their names (band 1 bare, band b "_b";
 // the groups carry the band number for every band), their position, the
 // order in which their widgets are created (which is also the keyboard focus
-// order) and two small differences noted below. The output is the checked-in
-// src/forms/formeqbtns.ui.
+// order) and two small differences noted below.
 //
-// Usage: eqbtnsform [output file]   (standard output without an argument)
+// The form is checked in and is what uic reads. After changing this file,
+// write all three generated forms again with
+//
+//     cmake --build build --target forms
+//
+// and commit them; tst_forms fails while a checked-in form differs from
+// what formgen writes.
 
-#include <QSaveFile>
-#include <QString>
-#include <QTextStream>
-
-#include <cstdio>
+#include "formwriter.h"
 
 namespace
 {
@@ -69,82 +70,7 @@ int groupx(Group g)
     return g == Freq ? 231 : g == Gain ? 356 : 481;
 }
 
-class Writer
-{
-public:
-    explicit Writer(QTextStream &out) : out(out) {}
-
-    void open(const char *cls, const QString &name)
-    {
-        line(QStringLiteral("<widget class=\"%1\" name=\"%2\">").arg(QLatin1String(cls), name));
-        ++depth;
-    }
-    void close()
-    {
-        --depth;
-        line(QStringLiteral("</widget>"));
-    }
-    void property(const char *name, const QString &value)
-    {
-        line(QStringLiteral("<property name=\"%1\">%2</property>").arg(QLatin1String(name), value));
-    }
-    void geometry(int x, int y, int w, int h)
-    {
-        property("geometry", QStringLiteral("<rect><x>%1</x><y>%2</y><width>%3</width>"
-                                            "<height>%4</height></rect>")
-                                 .arg(x)
-                                 .arg(y)
-                                 .arg(w)
-                                 .arg(h));
-    }
-    void boolean(const char *name, bool value)
-    {
-        property(name, value ? QStringLiteral("<bool>true</bool>")
-                             : QStringLiteral("<bool>false</bool>"));
-    }
-    void number(const char *name, int value)
-    {
-        property(name, QStringLiteral("<number>%1</number>").arg(value));
-    }
-    void enumeration(const char *name, const char *value)
-    {
-        property(name, QStringLiteral("<enum>%1</enum>").arg(QLatin1String(value)));
-    }
-    void text(const QString &value)
-    {
-        property("text", value.isEmpty() ? QStringLiteral("<string/>")
-                                         : QStringLiteral("<string>%1</string>").arg(value));
-    }
-    void stylesheet(const char *value)
-    {
-        property("styleSheet",
-                 QStringLiteral("<string notr=\"true\">%1</string>").arg(QLatin1String(value)));
-    }
-    void font(const char *family, int points, bool bold)
-    {
-        QString f = QStringLiteral("<font>");
-        if (family)
-            f += QStringLiteral("<family>%1</family>").arg(QLatin1String(family));
-        f += QStringLiteral("<pointsize>%1</pointsize>").arg(points);
-        if (bold)
-            f += QStringLiteral("<bold>true</bold>");
-        f += QStringLiteral("</font>");
-        property("font", f);
-    }
-    void item(const char *value)
-    {
-        line(QStringLiteral("<item><property name=\"text\"><string>%1</string></property></item>")
-                 .arg(QLatin1String(value)));
-    }
-    void line(const QString &s) { out << QString(depth, QLatin1Char(' ')) << s << '\n'; }
-
-    int depth = 0;
-
-private:
-    QTextStream &out;
-};
-
-void stepbutton(Writer &w, const QString &name, int x, int height)
+void stepbutton(formgen::Writer &w, const QString &name, int x, int height)
 {
     w.open("QPushButton", name);
     w.geometry(x, 26, 21, height);
@@ -155,7 +81,7 @@ void stepbutton(Writer &w, const QString &name, int x, int height)
     w.close();
 }
 
-void group(Writer &w, int band, const GroupOrder &order)
+void group(formgen::Writer &w, int band, const GroupOrder &order)
 {
     const QString s = suffix(band);
     const QString stem = QLatin1String(controlstem(order.group));
@@ -170,9 +96,8 @@ void group(Writer &w, int band, const GroupOrder &order)
             w.font("Arial", 14, false);
             // Band 1's gain edit alone carries an input-method hint.
             if (band == 1 && order.group == Gain)
-                w.property("inputMethodHints",
-                           QStringLiteral("<set>Qt::ImhFormattedNumbersOnly</set>"));
-            w.property("alignment", QStringLiteral("<set>Qt::AlignCenter</set>"));
+                w.flags("inputMethodHints", "Qt::ImhFormattedNumbersOnly");
+            w.flags("alignment", "Qt::AlignCenter");
             w.close();
             break;
         case 'D':
@@ -195,7 +120,7 @@ void group(Writer &w, int band, const GroupOrder &order)
     w.close();
 }
 
-void strip(Writer &w, int band)
+void strip(formgen::Writer &w, int band)
 {
     const QString s = suffix(band);
     w.open("QWidget", QStringLiteral("widgeteq") + s);
@@ -250,35 +175,22 @@ void strip(Writer &w, int band)
 
 } // namespace
 
-int main(int argc, char **argv)
+QString formgen::formeqbtns()
 {
-    QString text;
-    QTextStream out(&text);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out << "<ui version=\"4.0\">\n";
-    Writer w(out);
+    Writer w;
+    w.line(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    w.line(QStringLiteral("<ui version=\"4.0\">"));
     w.depth = 1;
     w.line(QStringLiteral("<class>Formeqbtns</class>"));
     w.open("QWidget", QStringLiteral("Formeqbtns"));
     w.geometry(0, 0, 748, 490);
-    w.property("windowTitle", QStringLiteral("<string>Form</string>"));
+    w.text(QStringLiteral("Form"), "windowTitle");
     for (int band : kStripOrder)
         strip(w, band);
     w.close();
     w.line(QStringLiteral("<resources/>"));
     w.line(QStringLiteral("<connections/>"));
-    out << "</ui>\n";
-    out.flush();
-
-    const QByteArray bytes = text.toUtf8();
-    if (argc < 2) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        return 0;
-    }
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        std::fprintf(stderr, "eqbtnsform: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    w.depth = 0;
+    w.line(QStringLiteral("</ui>"));
+    return w.document();
 }
