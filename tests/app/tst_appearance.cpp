@@ -4,8 +4,8 @@
 // port path in comshow elided in the middle, texts that stand out from what
 // they are drawn on, combo box lists that are readable and wide enough, Qt's
 // file dialogs in Qt's own look, a program table that never scrolls sideways.
-// The rendered main window, gain view, about box and the checked popups go to
-// the build folder's test output.
+// The rendered main window, views, dialogs and the checked popups go to the
+// build folder's test output.
 
 #include "testmain.h"
 
@@ -13,15 +13,19 @@
 #include "app/elidedlabel.h"
 #include "app/fonts.h"
 #include "app/formchtool.h"
+#include "app/formtoolbutton.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "device/appstate.h"
 #include "dialogs/userdialogs.h"
 #include "programs/dialoginputstr.h"
+#include "programs/dialogstr.h"
 #include "programs/formsetview.h"
 #include "serial/dialogcom.h"
 #include "views/gaindelay/formdelay.h"
 #include "views/gaindelay/formgain.h"
+#include "views/geq/formgeq.h"
+#include "views/geq/formgeqdraw.h"
 #include "views/limiter/formlimit.h"
 #include "views/peq/formeq.h"
 #include "views/peq/formeqdraw.h"
@@ -179,6 +183,7 @@ class TestAppearance : public QObject
 private:
     std::unique_ptr<ProgramObjects> objects;
     std::unique_ptr<DialogInputStr> storedialog;
+    std::unique_ptr<DialogStr> namedialog;
 
     MainWindow &window() const { return objects->mainwindow(); }
     template <typename T> T *child(const QObject *parent, const char *name) const
@@ -203,6 +208,18 @@ private:
         return storedialog.get();
     }
 
+    // The name dialog of the tool bar's SAVE, shown over the main window.
+    DialogStr *names()
+    {
+        if (!namedialog) {
+            namedialog = std::make_unique<DialogStr>(window().formtoolbutton());
+            // Shown without blocking the main window, which later tests use.
+            namedialog->setWindowModality(Qt::NonModal);
+            namedialog->show();
+        }
+        return namedialog.get();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -216,6 +233,7 @@ private slots:
     void cleanupTestCase()
     {
         storedialog.reset();
+        namedialog.reset();
         objects.reset();
     }
     void init() { mavreltest::failOnWarnings(); }
@@ -357,12 +375,24 @@ private slots:
                                          name);
             }) << QString::fromLatin1(row[1]);
         }
+        // The graphic EQ graph's frequency axis (the view stays hidden, its
+        // form is the program's).
+        for (const auto &row : peqaxis) {
+            QTest::addRow("GEQ axis %s", row[1]) << Find([name = row[0]](TestAppearance *t) {
+                return t->child<QWidget>(
+                    t->child<FormGeqDraw>(t->window().formgeq(), "widgetgeqdraw"), name);
+            }) << QString::fromLatin1(row[1]);
+        }
         // The store dialog of "Save Program".
         QTest::newRow("store new ID")
             << Find([](TestAppearance *t) { return t->child<QWidget>(t->store(), "label_19"); })
             << "New ID:";
         QTest::newRow("store new name")
             << Find([](TestAppearance *t) { return t->child<QWidget>(t->store(), "label_18"); })
+            << "Program New Name:";
+        // The name dialog of the tool bar's SAVE.
+        QTest::newRow("name dialog new name")
+            << Find([](TestAppearance *t) { return t->child<QWidget>(t->names(), "label_str"); })
             << "Program New Name:";
         QTest::newRow("com port") << com("label") << "Port:";
         QTest::newRow("com baud rate") << com("label_2") << "BaudRate:";
@@ -729,7 +759,7 @@ private slots:
 
     void renderedViews()
     {
-        // The overview with two device buttons, the gain, PEQ and limiter
+        // The overview with its device buttons, the gain, PEQ and limiter
         // views, the store dialog, the about box.
         QVERIFY(window().grab().save(outfile("appearance-mainwindow.png")));
         child<QPushButton>(&window(), "pushButton_2")->click();
@@ -743,6 +773,12 @@ private slots:
         QVERIFY(window().grab().save(outfile("appearance-limitview.png")));
         child<QPushButton>(&window(), "pushButton")->click();
         QVERIFY(store()->grab().save(outfile("appearance-storedialog.png")));
+        // The hidden graphic EQ view's graph, the tool bar's name dialog, the
+        // link and copy dialogs.
+        QVERIFY(child<FormGeqDraw>(window().formgeq(), "widgetgeqdraw")
+                    ->grab()
+                    .save(outfile("appearance-geqgraph.png")));
+        QVERIFY(names()->grab().save(outfile("appearance-namedialog.png")));
 
         QDialog *about = aboutdlg();
         about->show();
