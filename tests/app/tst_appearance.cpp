@@ -2,10 +2,10 @@
 // applied): one font whatever the machine has installed, every menu title in
 // the bar, captions that fit their widgets, the device buttons' colours, the
 // port path in comshow elided in the middle, texts that stand out from what
-// they are drawn on, combo box lists that are readable and wide enough, Qt's
-// file dialogs in Qt's own look, a program table that never scrolls sideways.
-// The rendered main window, views, dialogs and the checked popups go to the
-// build folder's test output.
+// they are drawn on, a chosen radio button that shows, combo box lists that
+// are readable and wide enough, Qt's file dialogs in Qt's own look, a program
+// table that never scrolls sideways. The rendered main window, views,
+// dialogs and the checked popups go to the build folder's test output.
 
 #include "testmain.h"
 
@@ -18,7 +18,9 @@
 #include "app/startup.h"
 #include "device/appstate.h"
 #include "dialogs/userdialogs.h"
+#include "programs/dialogcopy.h"
 #include "programs/dialoginputstr.h"
+#include "programs/dialoglink.h"
 #include "programs/dialogstr.h"
 #include "programs/formsetview.h"
 #include "serial/dialogcom.h"
@@ -44,6 +46,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionButton>
@@ -163,6 +166,15 @@ double textcontrast(QWidget *w, QImage *shot = nullptr)
     return best;
 }
 
+// Checks or clears a button, also the only checked one of an exclusive set.
+void setcheck(QAbstractButton *button, bool checked)
+{
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
+}
+
 QString family(const QString &requested)
 {
     QFont font(requested);
@@ -184,6 +196,8 @@ private:
     std::unique_ptr<ProgramObjects> objects;
     std::unique_ptr<DialogInputStr> storedialog;
     std::unique_ptr<DialogStr> namedialog;
+    std::unique_ptr<DialogLink> linkdialog;
+    std::unique_ptr<DialogCopy> copydialog;
 
     MainWindow &window() const { return objects->mainwindow(); }
     template <typename T> T *child(const QObject *parent, const char *name) const
@@ -220,6 +234,26 @@ private:
         return namedialog.get();
     }
 
+    // The link and copy dialogs, opened from the Set Device view.
+    DialogLink *links()
+    {
+        if (!linkdialog) {
+            linkdialog = std::make_unique<DialogLink>(window().formsetview());
+            linkdialog->setWindowModality(Qt::NonModal);
+            linkdialog->show();
+        }
+        return linkdialog.get();
+    }
+    DialogCopy *copies()
+    {
+        if (!copydialog) {
+            copydialog = std::make_unique<DialogCopy>(window().formsetview());
+            copydialog->setWindowModality(Qt::NonModal);
+            copydialog->show();
+        }
+        return copydialog.get();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -234,6 +268,8 @@ private slots:
     {
         storedialog.reset();
         namedialog.reset();
+        linkdialog.reset();
+        copydialog.reset();
         objects.reset();
     }
     void init() { mavreltest::failOnWarnings(); }
@@ -578,6 +614,58 @@ private slots:
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
     }
 
+    // The chosen radio button of the link and copy dialogs stands out: the
+    // pixels that checking it changes contrast at least 3:1 with what they
+    // were (the floor for marks that are not text).
+    void choicesStandOut_data()
+    {
+        using Find = std::function<QRadioButton *(TestAppearance *)>;
+        QTest::addColumn<Find>("find");
+        const auto link = [](const char *name) {
+            return Find(
+                [name](TestAppearance *t) { return t->child<QRadioButton>(t->links(), name); });
+        };
+        const auto copy = [](const char *name) {
+            return Find(
+                [name](TestAppearance *t) { return t->child<QRadioButton>(t->copies(), name); });
+        };
+        QTest::newRow("link IN-A group 1") << link("rblinka1");
+        QTest::newRow("link IN-D group 2") << link("rblinkd2");
+        QTest::newRow("link OUT1 group 1") << link("rblinko11");
+        QTest::newRow("link OUT8 group 5") << link("rblinko85");
+        QTest::newRow("copy input source") << copy("rbcopya");
+        QTest::newRow("copy input destination") << copy("rbcopyc1");
+        QTest::newRow("copy output source") << copy("rbcopyout8");
+        QTest::newRow("copy output destination") << copy("rbcopyout31");
+    }
+    void choicesStandOut()
+    {
+        using Find = std::function<QRadioButton *(TestAppearance *)>;
+        QFETCH(Find, find);
+        QRadioButton *radio = find(this);
+        QVERIFY(radio->isEnabled());
+        radio->ensurePolished();
+        const bool was = radio->isChecked();
+        // Drawn in the dialog, over its panel.
+        QWidget *dialog = radio->window();
+        const QRect area(radio->mapTo(dialog, QPoint(0, 0)), radio->size());
+        setcheck(radio, false);
+        const QImage off = dialog->grab(area).toImage();
+        setcheck(radio, true);
+        const QImage on = dialog->grab(area).toImage();
+        setcheck(radio, was);
+        on.save(outfile(QStringLiteral("appearance-choice-%1.png")
+                            .arg(QString::fromLatin1(QTest::currentDataTag()))
+                            .replace(QLatin1Char(' '), QLatin1Char('-'))));
+        QCOMPARE(on.size(), off.size());
+        double best = 1.0;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                if (on.pixel(x, y) != off.pixel(x, y))
+                    best = std::max(best, contrast(on.pixelColor(x, y), off.pixelColor(x, y)));
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(best, 0, 'f', 2)));
+    }
+
     // Every combo box list of the program: each item readable on its
     // background, the chosen item visibly marked, no item cut.
     void comboListsReadable_data()
@@ -779,6 +867,8 @@ private slots:
                     ->grab()
                     .save(outfile("appearance-geqgraph.png")));
         QVERIFY(names()->grab().save(outfile("appearance-namedialog.png")));
+        QVERIFY(links()->grab().save(outfile("appearance-linkdialog.png")));
+        QVERIFY(copies()->grab().save(outfile("appearance-copydialog.png")));
 
         QDialog *about = aboutdlg();
         about->show();
