@@ -465,7 +465,8 @@ private slots:
     void deviceButtonColours()
     {
         // A device that answered on the line is shown in rgb(0,200,200), one
-        // that did not in rgb(200,200,200), in every state of the button.
+        // that did not in rgb(200,200,200); on the orange key of the checked
+        // button and of the one under the mouse in rgb(0,80,80) and black.
         AppState *state = appstate();
         FormChTool *column = window().formchtool();
         state->btnused[0] = 1;
@@ -478,18 +479,38 @@ private slots:
         QPushButton *online = column->button(0);
         QPushButton *offline = column->button(1);
         QVERIFY(online->isVisible() && offline->isVisible());
-        const QColor cyan(0, 200, 200), grey(200, 200, 200);
-        for (bool checked : {false, true}) {
-            online->setChecked(checked);
-            const QImage on = online->grab().toImage();
-            const QImage off = offline->grab().toImage();
-            if (checked)
-                on.save(outfile("appearance-devicebutton-checked.png"));
-            // Text pixels in the caption colour, none in the other.
-            QVERIFY2(pixelsnear(on, on.rect(), cyan, 6) >= 15, checked ? "checked" : "unchecked");
-            QCOMPARE(pixelsnear(on, on.rect(), grey, 6), 0);
-            QVERIFY(pixelsnear(off, off.rect(), grey, 6) >= 15);
-            QCOMPARE(pixelsnear(off, off.rect(), cyan, 6), 0);
+        const QColor cyan(0, 200, 200), grey(200, 200, 200), teal(0, 80, 80), black(0, 0, 0);
+        struct Look {
+            const char *name;
+            bool checked, hovered;
+        };
+        for (const Look &look : {Look{"plain", false, false}, Look{"checked", true, false},
+                                 Look{"hovered", false, true}}) {
+            const bool orange = look.checked || look.hovered;
+            for (QPushButton *button : {online, offline}) {
+                const bool on = button == online;
+                setcheck(button, look.checked);
+                if (look.hovered)
+                    QTest::mouseMove(button, button->rect().center());
+                QCOMPARE(button->underMouse(), look.hovered);
+                const QImage shot = button->grab().toImage();
+                setcheck(button, false);
+                shot.save(outfile(
+                    QStringLiteral("appearance-devicebutton-%1-%2.png")
+                        .arg(QLatin1String(on ? "online" : "offline"), QLatin1String(look.name))));
+                // Text pixels in the caption colour of this look, none in the
+                // light colours of the other looks.
+                const QColor ink = orange ? (on ? teal : black) : (on ? cyan : grey);
+                const QString where =
+                    QStringLiteral("%1 %2").arg(on ? "online" : "offline", look.name);
+                QVERIFY2(pixelsnear(shot, shot.rect(), ink, 6) >= 15, qPrintable(where));
+                for (const QColor &other : {cyan, grey}) {
+                    if (other != ink)
+                        QVERIFY2(pixelsnear(shot, shot.rect(), other, 6) == 0, qPrintable(where));
+                }
+            }
+            if (look.hovered)
+                QTest::mouseMove(&window(), QPoint(window().width() - 2, window().height() - 2));
         }
     }
 
@@ -576,12 +597,13 @@ private slots:
         using Find = std::function<QWidget *(TestAppearance *)>;
         QTest::addColumn<Find>("find");
         QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("hovered");
         // The limiter curve's scales.
         for (const char *name :
              {"label_8", "label_9", "label_12", "label_13", "label_14", "label_15", "label_16"}) {
             QTest::addRow("limiter scale %s", name) << Find([name](TestAppearance *t) {
                 return t->child<QWidget>(t->window().formlimit(), name);
-            }) << false;
+            }) << false << false;
         }
         // The band strip's band buttons, plain and checked (the active band).
         for (const char *name : {"btn1eqbtn", "btn1eqbtn_7"}) {
@@ -590,7 +612,27 @@ private slots:
                     << Find([name](TestAppearance *t) {
                            return t->child<QWidget>(t->window().formeq(), name);
                        })
-                    << checked;
+                    << checked << false;
+            }
+        }
+        // The device buttons of a device that answered on the line and of
+        // one that did not: plain, checked (the current device) and under
+        // the mouse.
+        for (int slot : {0, 12}) {
+            for (bool online : {true, false}) {
+                const Find find = [slot, online](TestAppearance *t) -> QWidget * {
+                    AppState *state = appstate();
+                    const auto i = static_cast<size_t>(slot);
+                    state->btnused[i] = 1;
+                    state->btnonline[i] = online ? 1 : 0;
+                    state->setbtncaption(slot, QStringLiteral("MAVREL:1f"));
+                    emit t->window().updateguibtns(FormChTool::kSelectNone);
+                    return t->window().formchtool()->button(slot);
+                };
+                const char *kind = online ? "online" : "offline";
+                QTest::addRow("device button %d %s", slot, kind) << find << false << false;
+                QTest::addRow("device button %d %s checked", slot, kind) << find << true << false;
+                QTest::addRow("device button %d %s hovered", slot, kind) << find << false << true;
             }
         }
     }
@@ -599,15 +641,21 @@ private slots:
         using Find = std::function<QWidget *(TestAppearance *)>;
         QFETCH(Find, find);
         QFETCH(bool, checked);
+        QFETCH(bool, hovered);
         QWidget *w = find(this);
         auto *button = qobject_cast<QPushButton *>(w);
         const bool was = button && button->isChecked();
         if (button)
-            button->setChecked(checked);
+            setcheck(button, checked);
+        if (hovered)
+            QTest::mouseMove(w, w->rect().center());
+        QVERIFY(w->underMouse() == hovered);
         QImage shot;
         const double ratio = textcontrast(w, &shot);
+        if (hovered)
+            QTest::mouseMove(&window(), QPoint(window().width() - 2, window().height() - 2));
         if (button)
-            button->setChecked(was);
+            setcheck(button, was);
         shot.save(outfile(QStringLiteral("appearance-text-%1.png")
                               .arg(QString::fromLatin1(QTest::currentDataTag()))
                               .replace(QLatin1Char(' '), QLatin1Char('-'))));
