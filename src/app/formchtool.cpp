@@ -6,6 +6,19 @@
 
 #include "ui_formchtool.h"
 
+namespace
+{
+// A button's own style sheet wins over the window's in every state, so it
+// names the colours of both looks: cyan (online) or light grey (offline) on
+// the dark key, dark teal (online) or black (offline) on the orange key that
+// the window's style gives a checked button and one under the mouse.
+constexpr QLatin1String
+    kOnlineStyle("QPushButton { color:rgb(0,200,200); } "
+                 "QPushButton:checked, QPushButton:hover { color:rgb(0,80,80); }");
+constexpr QLatin1String kOfflineStyle("QPushButton { color:rgb(200,200,200); } "
+                                      "QPushButton:checked, QPushButton:hover { color:black; }");
+} // namespace
+
 QString devicecaption(std::uint8_t modelcode, std::uint8_t deviceid)
 {
     const QString digits = QStringLiteral("%1").arg(deviceid, 2, 16, QLatin1Char('0'));
@@ -46,9 +59,8 @@ void FormChTool::refreshguibtns(int btnnums)
         const auto i = static_cast<size_t>(k);
         if (!state->btnused[i])
             continue;
-        m_buttons[i]->setStyleSheet(state->btnonline[i]
-                                        ? QStringLiteral("color:rgb(0,200,200);")
-                                        : QStringLiteral("color:rgb(200,200,200);"));
+        m_buttons[i]->setStyleSheet(state->btnonline[i] ? QString(kOnlineStyle)
+                                                        : QString(kOfflineStyle));
         m_buttons[i]->setText(state->btncaption(k));
         m_buttons[i]->show();
     }

@@ -37,8 +37,10 @@ public:
 
 public slots:
     // Shows the buttons of the used slots with their captions, in the online
-    // or offline text colour; 1..13 then selects that button (slot n - 1) as a
-    // click would; any other number selects nothing.
+    // or offline text colours (a light one on the dark key, a dark one on the
+    // orange key of a checked button or one under the mouse); 1..13 then
+    // selects that button (slot n - 1) as a click would; any other number
+    // selects nothing.
     void refreshguibtns(int btnnums);
 
 signals:

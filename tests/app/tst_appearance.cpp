@@ -2,10 +2,10 @@
 // applied): one font whatever the machine has installed, every menu title in
 // the bar, captions that fit their widgets, the device buttons' colours, the
 // port path in comshow elided in the middle, texts that stand out from what
-// they are drawn on, combo box lists that are readable and wide enough, Qt's
-// file dialogs in Qt's own look, a program table that never scrolls sideways.
-// The rendered main window, gain view, about box and the checked popups go to
-// the build folder's test output.
+// they are drawn on, a chosen radio button that shows, combo box lists that
+// are readable and wide enough, Qt's file dialogs in Qt's own look, a program
+// table that never scrolls sideways. The rendered main window, views,
+// dialogs and the checked popups go to the build folder's test output.
 
 #include "testmain.h"
 
@@ -13,15 +13,21 @@
 #include "app/elidedlabel.h"
 #include "app/fonts.h"
 #include "app/formchtool.h"
+#include "app/formtoolbutton.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "device/appstate.h"
 #include "dialogs/userdialogs.h"
+#include "programs/dialogcopy.h"
 #include "programs/dialoginputstr.h"
+#include "programs/dialoglink.h"
+#include "programs/dialogstr.h"
 #include "programs/formsetview.h"
 #include "serial/dialogcom.h"
 #include "views/gaindelay/formdelay.h"
 #include "views/gaindelay/formgain.h"
+#include "views/geq/formgeq.h"
+#include "views/geq/formgeqdraw.h"
 #include "views/limiter/formlimit.h"
 #include "views/peq/formeq.h"
 #include "views/peq/formeqdraw.h"
@@ -40,6 +46,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionButton>
@@ -159,6 +166,15 @@ double textcontrast(QWidget *w, QImage *shot = nullptr)
     return best;
 }
 
+// Checks or clears a button, also the only checked one of an exclusive set.
+void setcheck(QAbstractButton *button, bool checked)
+{
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
+}
+
 QString family(const QString &requested)
 {
     QFont font(requested);
@@ -179,6 +195,9 @@ class TestAppearance : public QObject
 private:
     std::unique_ptr<ProgramObjects> objects;
     std::unique_ptr<DialogInputStr> storedialog;
+    std::unique_ptr<DialogStr> namedialog;
+    std::unique_ptr<DialogLink> linkdialog;
+    std::unique_ptr<DialogCopy> copydialog;
 
     MainWindow &window() const { return objects->mainwindow(); }
     template <typename T> T *child(const QObject *parent, const char *name) const
@@ -203,6 +222,38 @@ private:
         return storedialog.get();
     }
 
+    // The name dialog of the tool bar's SAVE, shown over the main window.
+    DialogStr *names()
+    {
+        if (!namedialog) {
+            namedialog = std::make_unique<DialogStr>(window().formtoolbutton());
+            // Shown without blocking the main window, which later tests use.
+            namedialog->setWindowModality(Qt::NonModal);
+            namedialog->show();
+        }
+        return namedialog.get();
+    }
+
+    // The link and copy dialogs, opened from the Set Device view.
+    DialogLink *links()
+    {
+        if (!linkdialog) {
+            linkdialog = std::make_unique<DialogLink>(window().formsetview());
+            linkdialog->setWindowModality(Qt::NonModal);
+            linkdialog->show();
+        }
+        return linkdialog.get();
+    }
+    DialogCopy *copies()
+    {
+        if (!copydialog) {
+            copydialog = std::make_unique<DialogCopy>(window().formsetview());
+            copydialog->setWindowModality(Qt::NonModal);
+            copydialog->show();
+        }
+        return copydialog.get();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -216,6 +267,9 @@ private slots:
     void cleanupTestCase()
     {
         storedialog.reset();
+        namedialog.reset();
+        linkdialog.reset();
+        copydialog.reset();
         objects.reset();
     }
     void init() { mavreltest::failOnWarnings(); }
@@ -357,12 +411,24 @@ private slots:
                                          name);
             }) << QString::fromLatin1(row[1]);
         }
+        // The graphic EQ graph's frequency axis (the view stays hidden, its
+        // form is the program's).
+        for (const auto &row : peqaxis) {
+            QTest::addRow("GEQ axis %s", row[1]) << Find([name = row[0]](TestAppearance *t) {
+                return t->child<QWidget>(
+                    t->child<FormGeqDraw>(t->window().formgeq(), "widgetgeqdraw"), name);
+            }) << QString::fromLatin1(row[1]);
+        }
         // The store dialog of "Save Program".
         QTest::newRow("store new ID")
             << Find([](TestAppearance *t) { return t->child<QWidget>(t->store(), "label_19"); })
             << "New ID:";
         QTest::newRow("store new name")
             << Find([](TestAppearance *t) { return t->child<QWidget>(t->store(), "label_18"); })
+            << "Program New Name:";
+        // The name dialog of the tool bar's SAVE.
+        QTest::newRow("name dialog new name")
+            << Find([](TestAppearance *t) { return t->child<QWidget>(t->names(), "label_str"); })
             << "Program New Name:";
         QTest::newRow("com port") << com("label") << "Port:";
         QTest::newRow("com baud rate") << com("label_2") << "BaudRate:";
@@ -399,7 +465,8 @@ private slots:
     void deviceButtonColours()
     {
         // A device that answered on the line is shown in rgb(0,200,200), one
-        // that did not in rgb(200,200,200), in every state of the button.
+        // that did not in rgb(200,200,200); on the orange key of the checked
+        // button and of the one under the mouse in rgb(0,80,80) and black.
         AppState *state = appstate();
         FormChTool *column = window().formchtool();
         state->btnused[0] = 1;
@@ -412,18 +479,38 @@ private slots:
         QPushButton *online = column->button(0);
         QPushButton *offline = column->button(1);
         QVERIFY(online->isVisible() && offline->isVisible());
-        const QColor cyan(0, 200, 200), grey(200, 200, 200);
-        for (bool checked : {false, true}) {
-            online->setChecked(checked);
-            const QImage on = online->grab().toImage();
-            const QImage off = offline->grab().toImage();
-            if (checked)
-                on.save(outfile("appearance-devicebutton-checked.png"));
-            // Text pixels in the caption colour, none in the other.
-            QVERIFY2(pixelsnear(on, on.rect(), cyan, 6) >= 15, checked ? "checked" : "unchecked");
-            QCOMPARE(pixelsnear(on, on.rect(), grey, 6), 0);
-            QVERIFY(pixelsnear(off, off.rect(), grey, 6) >= 15);
-            QCOMPARE(pixelsnear(off, off.rect(), cyan, 6), 0);
+        const QColor cyan(0, 200, 200), grey(200, 200, 200), teal(0, 80, 80), black(0, 0, 0);
+        struct Look {
+            const char *name;
+            bool checked, hovered;
+        };
+        for (const Look &look : {Look{"plain", false, false}, Look{"checked", true, false},
+                                 Look{"hovered", false, true}}) {
+            const bool orange = look.checked || look.hovered;
+            for (QPushButton *button : {online, offline}) {
+                const bool on = button == online;
+                setcheck(button, look.checked);
+                if (look.hovered)
+                    QTest::mouseMove(button, button->rect().center());
+                QCOMPARE(button->underMouse(), look.hovered);
+                const QImage shot = button->grab().toImage();
+                setcheck(button, false);
+                shot.save(outfile(
+                    QStringLiteral("appearance-devicebutton-%1-%2.png")
+                        .arg(QLatin1String(on ? "online" : "offline"), QLatin1String(look.name))));
+                // Text pixels in the caption colour of this look, none in the
+                // light colours of the other looks.
+                const QColor ink = orange ? (on ? teal : black) : (on ? cyan : grey);
+                const QString where =
+                    QStringLiteral("%1 %2").arg(on ? "online" : "offline", look.name);
+                QVERIFY2(pixelsnear(shot, shot.rect(), ink, 6) >= 15, qPrintable(where));
+                for (const QColor &other : {cyan, grey}) {
+                    if (other != ink)
+                        QVERIFY2(pixelsnear(shot, shot.rect(), other, 6) == 0, qPrintable(where));
+                }
+            }
+            if (look.hovered)
+                QTest::mouseMove(&window(), QPoint(window().width() - 2, window().height() - 2));
         }
     }
 
@@ -510,12 +597,13 @@ private slots:
         using Find = std::function<QWidget *(TestAppearance *)>;
         QTest::addColumn<Find>("find");
         QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("hovered");
         // The limiter curve's scales.
         for (const char *name :
              {"label_8", "label_9", "label_12", "label_13", "label_14", "label_15", "label_16"}) {
             QTest::addRow("limiter scale %s", name) << Find([name](TestAppearance *t) {
                 return t->child<QWidget>(t->window().formlimit(), name);
-            }) << false;
+            }) << false << false;
         }
         // The band strip's band buttons, plain and checked (the active band).
         for (const char *name : {"btn1eqbtn", "btn1eqbtn_7"}) {
@@ -524,7 +612,27 @@ private slots:
                     << Find([name](TestAppearance *t) {
                            return t->child<QWidget>(t->window().formeq(), name);
                        })
-                    << checked;
+                    << checked << false;
+            }
+        }
+        // The device buttons of a device that answered on the line and of
+        // one that did not: plain, checked (the current device) and under
+        // the mouse.
+        for (int slot : {0, 12}) {
+            for (bool online : {true, false}) {
+                const Find find = [slot, online](TestAppearance *t) -> QWidget * {
+                    AppState *state = appstate();
+                    const auto i = static_cast<size_t>(slot);
+                    state->btnused[i] = 1;
+                    state->btnonline[i] = online ? 1 : 0;
+                    state->setbtncaption(slot, QStringLiteral("MAVREL:1f"));
+                    emit t->window().updateguibtns(FormChTool::kSelectNone);
+                    return t->window().formchtool()->button(slot);
+                };
+                const char *kind = online ? "online" : "offline";
+                QTest::addRow("device button %d %s", slot, kind) << find << false << false;
+                QTest::addRow("device button %d %s checked", slot, kind) << find << true << false;
+                QTest::addRow("device button %d %s hovered", slot, kind) << find << false << true;
             }
         }
     }
@@ -533,19 +641,77 @@ private slots:
         using Find = std::function<QWidget *(TestAppearance *)>;
         QFETCH(Find, find);
         QFETCH(bool, checked);
+        QFETCH(bool, hovered);
         QWidget *w = find(this);
         auto *button = qobject_cast<QPushButton *>(w);
         const bool was = button && button->isChecked();
         if (button)
-            button->setChecked(checked);
+            setcheck(button, checked);
+        if (hovered)
+            QTest::mouseMove(w, w->rect().center());
+        QVERIFY(w->underMouse() == hovered);
         QImage shot;
         const double ratio = textcontrast(w, &shot);
+        if (hovered)
+            QTest::mouseMove(&window(), QPoint(window().width() - 2, window().height() - 2));
         if (button)
-            button->setChecked(was);
+            setcheck(button, was);
         shot.save(outfile(QStringLiteral("appearance-text-%1.png")
                               .arg(QString::fromLatin1(QTest::currentDataTag()))
                               .replace(QLatin1Char(' '), QLatin1Char('-'))));
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
+    }
+
+    // The chosen radio button of the link and copy dialogs stands out: the
+    // pixels that checking it changes contrast at least 3:1 with what they
+    // were (the floor for marks that are not text).
+    void choicesStandOut_data()
+    {
+        using Find = std::function<QRadioButton *(TestAppearance *)>;
+        QTest::addColumn<Find>("find");
+        const auto link = [](const char *name) {
+            return Find(
+                [name](TestAppearance *t) { return t->child<QRadioButton>(t->links(), name); });
+        };
+        const auto copy = [](const char *name) {
+            return Find(
+                [name](TestAppearance *t) { return t->child<QRadioButton>(t->copies(), name); });
+        };
+        QTest::newRow("link IN-A group 1") << link("rblinka1");
+        QTest::newRow("link IN-D group 2") << link("rblinkd2");
+        QTest::newRow("link OUT1 group 1") << link("rblinko11");
+        QTest::newRow("link OUT8 group 5") << link("rblinko85");
+        QTest::newRow("copy input source") << copy("rbcopya");
+        QTest::newRow("copy input destination") << copy("rbcopyc1");
+        QTest::newRow("copy output source") << copy("rbcopyout8");
+        QTest::newRow("copy output destination") << copy("rbcopyout31");
+    }
+    void choicesStandOut()
+    {
+        using Find = std::function<QRadioButton *(TestAppearance *)>;
+        QFETCH(Find, find);
+        QRadioButton *radio = find(this);
+        QVERIFY(radio->isEnabled());
+        radio->ensurePolished();
+        const bool was = radio->isChecked();
+        // Drawn in the dialog, over its panel.
+        QWidget *dialog = radio->window();
+        const QRect area(radio->mapTo(dialog, QPoint(0, 0)), radio->size());
+        setcheck(radio, false);
+        const QImage off = dialog->grab(area).toImage();
+        setcheck(radio, true);
+        const QImage on = dialog->grab(area).toImage();
+        setcheck(radio, was);
+        on.save(outfile(QStringLiteral("appearance-choice-%1.png")
+                            .arg(QString::fromLatin1(QTest::currentDataTag()))
+                            .replace(QLatin1Char(' '), QLatin1Char('-'))));
+        QCOMPARE(on.size(), off.size());
+        double best = 1.0;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                if (on.pixel(x, y) != off.pixel(x, y))
+                    best = std::max(best, contrast(on.pixelColor(x, y), off.pixelColor(x, y)));
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(best, 0, 'f', 2)));
     }
 
     // Every combo box list of the program: each item readable on its
@@ -729,7 +895,7 @@ private slots:
 
     void renderedViews()
     {
-        // The overview with two device buttons, the gain, PEQ and limiter
+        // The overview with its device buttons, the gain, PEQ and limiter
         // views, the store dialog, the about box.
         QVERIFY(window().grab().save(outfile("appearance-mainwindow.png")));
         child<QPushButton>(&window(), "pushButton_2")->click();
@@ -743,6 +909,14 @@ private slots:
         QVERIFY(window().grab().save(outfile("appearance-limitview.png")));
         child<QPushButton>(&window(), "pushButton")->click();
         QVERIFY(store()->grab().save(outfile("appearance-storedialog.png")));
+        // The hidden graphic EQ view's graph, the tool bar's name dialog, the
+        // link and copy dialogs.
+        QVERIFY(child<FormGeqDraw>(window().formgeq(), "widgetgeqdraw")
+                    ->grab()
+                    .save(outfile("appearance-geqgraph.png")));
+        QVERIFY(names()->grab().save(outfile("appearance-namedialog.png")));
+        QVERIFY(links()->grab().save(outfile("appearance-linkdialog.png")));
+        QVERIFY(copies()->grab().save(outfile("appearance-copydialog.png")));
 
         QDialog *about = aboutdlg();
         about->show();

@@ -10,6 +10,22 @@
 
 #include <memory>
 
+namespace
+{
+// A button's own style sheet: cyan or light grey on the dark key, dark teal
+// or black on the orange key of a checked button and one under the mouse.
+QString onlinestyle()
+{
+    return QStringLiteral("QPushButton { color:rgb(0,200,200); } "
+                          "QPushButton:checked, QPushButton:hover { color:rgb(0,80,80); }");
+}
+QString offlinestyle()
+{
+    return QStringLiteral("QPushButton { color:rgb(200,200,200); } "
+                          "QPushButton:checked, QPushButton:hover { color:black; }");
+}
+} // namespace
+
 class TestFormChTool : public QObject
 {
     Q_OBJECT
@@ -78,8 +94,8 @@ private slots:
         for (int k = 2; k < FormChTool::kButtonCount; ++k)
             QVERIFY(column->button(k)->isHidden());
         QCOMPARE(column->button(0)->text(), QStringLiteral("MAVREL:01"));
-        QCOMPARE(column->button(0)->styleSheet(), QStringLiteral("color:rgb(0,200,200);"));
-        QCOMPARE(column->button(1)->styleSheet(), QStringLiteral("color:rgb(200,200,200);"));
+        QCOMPARE(column->button(0)->styleSheet(), onlinestyle());
+        QCOMPARE(column->button(1)->styleSheet(), offlinestyle());
         QCOMPARE(started.count(), 0);
         QVERIFY(!column->button(0)->isChecked() && !column->button(1)->isChecked());
     }
@@ -90,9 +106,7 @@ private slots:
             use(k, QStringLiteral("BRIMOL:%1").arg(k + 1, 2, 16, QLatin1Char('0')), k % 2 == 0);
         column->refreshguibtns(FormChTool::kSelectNone);
         for (int k = 0; k < FormChTool::kButtonCount; ++k)
-            QCOMPARE(column->button(k)->styleSheet(),
-                     k % 2 == 0 ? QStringLiteral("color:rgb(0,200,200);")
-                                : QStringLiteral("color:rgb(200,200,200);"));
+            QCOMPARE(column->button(k)->styleSheet(), k % 2 == 0 ? onlinestyle() : offlinestyle());
     }
 
     void selectByNumber()

@@ -190,7 +190,8 @@ private slots:
         QCOMPARE(column->button(2)->text(), QStringLiteral("TOSKEN:01"));
         for (int k = 0; k < 3; ++k) {
             QVERIFY(column->button(k)->isVisible());
-            QCOMPARE(column->button(k)->styleSheet(), QStringLiteral("color:rgb(200,200,200);"));
+            QVERIFY(column->button(k)->styleSheet().startsWith(
+                QStringLiteral("QPushButton { color:rgb(200,200,200); }")));
         }
         QVERIFY(column->button(3)->isHidden());
         QVERIFY(column->button(2)->isChecked());
@@ -228,8 +229,8 @@ private slots:
     {
         window->findcomok(24, 1);
         QCOMPARE(window->formchtool()->button(0)->text(), QStringLiteral("MAVREL:01"));
-        QCOMPARE(window->formchtool()->button(0)->styleSheet(),
-                 QStringLiteral("color:rgb(0,200,200);"));
+        QVERIFY(window->formchtool()->button(0)->styleSheet().startsWith(
+            QStringLiteral("QPushButton { color:rgb(0,200,200); }")));
         trigger("actionZIRPAC");
         QCOMPARE(window->formchtool()->button(1)->text(), QStringLiteral("MAVREL:02"));
         QVERIFY(window->formchtool()->button(1)->isChecked());

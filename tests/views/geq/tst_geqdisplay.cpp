@@ -184,7 +184,13 @@ void TestGeqDisplay::framewidgetasbuilt()
         QCOMPARE(label->geometry(), QRect(s.x, s.y, s.width, 16));
         QCOMPARE(label->text(), QLatin1String(s.text));
         QCOMPARE(label->styleSheet(), QStringLiteral("color: rgb(176, 176, 176);"));
-        QCOMPARE(label->font(), QApplication::font());
+        // The default font; 7 pt for "10kHZ" and "20kHZ", which would not
+        // fit their 31 px in it.
+        QFont font = QApplication::font();
+        const QLatin1String name(s.name);
+        if (name == QLatin1String("label_27") || name == QLatin1String("label_28"))
+            font.setPointSize(7);
+        QCOMPARE(label->font(), font);
     }
     auto *show = qobject_cast<FormShowDraw *>(children.last());
     QVERIFY(show);
