@@ -7,11 +7,11 @@
 //
 // Its operations (formsetview_programs.cpp) connect and disconnect the
 // device, read the program list, recall, store, delete and reset programs and
-// read the running program. Each asks the processor in bounded request
-// cycles (device/requestcycle.h), holds the busy state while it waits (no
-// second operation, no device switch; it keeps the DeviceData it started on),
-// shows progress only through the dialog seam and closes it, and restores the
-// cursor, on every way out.
+// read the running program. Each asks the processor in bounded waits or
+// request cycles (device/connection.h, device/requestcycle.h), holds the busy
+// state while it waits (no second operation, no device switch; it keeps the
+// DeviceData it started on), shows progress only through the dialog seam and
+// closes it, and restores the cursor, on every way out.
 
 #include <QWidget>
 
