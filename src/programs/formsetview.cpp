@@ -7,10 +7,8 @@
 
 #include "ui_formsetview.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QIcon>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -69,7 +67,8 @@ QString shownentryname(const DeviceData &device, int program)
 }
 } // namespace
 
-FormSetView::FormSetView(QWidget *parent) : QWidget(parent), ui(new Ui::FormSetView)
+FormSetView::FormSetView(QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormSetView), m_view(this, ViewSet)
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
@@ -95,6 +94,11 @@ FormSetView::FormSetView(QWidget *parent) : QWidget(parent), ui(new Ui::FormSetV
     for (QWidget *w : hidden)
         w->hide();
     ui->pushButton_21->show();
+
+    // The view enables and disables nothing by the busy state: its
+    // operations refuse to start while another runs, and its status fields
+    // stay disabled as the form made them.
+    m_view.setcontrols({});
 
     // Key presses reach the view (the hidden project-lock gesture).
     setFocusPolicy(Qt::StrongFocus);
@@ -182,17 +186,4 @@ void FormSetView::refreshsaveedprogram(int index)
     if (!device || index < 0 || index >= kUserPrograms)
         return;
     showuserprogram(*device, index);
-}
-
-void FormSetView::closeEvent(QCloseEvent *event)
-{
-    if (AppState *state = appstate()) {
-        if (QMdiSubWindow *w = state->subwindows[ViewSet])
-            w->hide();
-        if (state->maximise) {
-            if (QMdiSubWindow *w = state->subwindows[ViewMain])
-                w->setWindowState(Qt::WindowMaximized);
-        }
-    }
-    event->ignore();
 }

@@ -246,11 +246,24 @@ void DeviceView::seteditcontrols(const std::vector<QWidget *> &controls)
     m_editcontrols.assign(controls.begin(), controls.end());
 }
 
+void DeviceView::setcontrols(const std::vector<QWidget *> &controls)
+{
+    m_controldefault = false;
+    m_controls.assign(controls.begin(), controls.end());
+}
+
 std::vector<QWidget *> DeviceView::controls() const
 {
     std::vector<QWidget *> out;
     if (!m_page)
         return out;
+    if (!m_controldefault) {
+        for (const QPointer<QWidget> &w : m_controls) {
+            if (w)
+                out.push_back(w);
+        }
+        return out;
+    }
     const auto children = m_page->findChildren<QWidget *>();
     for (QWidget *w : children) {
         if (iscontrol(w))

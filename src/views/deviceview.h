@@ -44,8 +44,8 @@
 // - hands every batch over when the page is hidden, when its sub-window
 //   stops being the active one, before a channel is opened from the overview;
 //   SendBatch::handoverall() (device switch, close) reaches them too;
-// - on a close of the page (detail views and the set-device view) hides its
-//   sub-window and keeps the page, as the detail views' close rule says;
+// - on a close of the page (the detail views and the Set Device view, every
+//   page but the overview) hides its sub-window and keeps the page;
 // - disables what a shown overlay covers whole, and while a busy operation
 //   runs everything that edits; when the operation ends it runs the view's
 //   refresh (queued, once), which refills and re-applies the lock state.
@@ -172,6 +172,10 @@ public:
     // The controls that edit (disabled while busy). By default every button,
     // slider, spin box, line edit and combo box of the page.
     void seteditcontrols(const std::vector<QWidget *> &controls);
+    // The controls that applylock() enables and disables at all, in place of
+    // that default (a page whose form keeps other controls disabled for good,
+    // as the Set Device view's status fields, names the ones to manage).
+    void setcontrols(const std::vector<QWidget *> &controls);
     // Enables each control of the page unless a shown overlay covers it
     // whole or, for a control that edits, a busy operation runs.
     void applylock();
@@ -209,6 +213,8 @@ private:
     std::vector<QPointer<QWidget>> m_overlays;
     std::vector<QPointer<QWidget>> m_editcontrols;
     bool m_editdefault = true;
+    std::vector<QPointer<QWidget>> m_controls;
+    bool m_controldefault = true;
     bool m_refreshqueued = false;
     AppState *m_state = nullptr; // where the busy watcher is registered
     int m_busywatcher = 0;

@@ -507,6 +507,39 @@ private slots:
         QCOMPARE(mainview->isMaximized(), maximise);
     }
 
+    // The view's helper leaves the enabled state alone around a busy
+    // operation: the status fields stay disabled as the form made them, the
+    // buttons stay usable (the operations refuse by themselves).
+    void busyOperationsLeaveTheWidgetsAsTheyAre()
+    {
+        Fixture f;
+        f.select(kModelMavrel, 1);
+        FormSetView view;
+        view.show();
+        view.refreshdata();
+        const auto enabled = [&view] {
+            QStringList out;
+            const auto widgets = view.findChildren<QWidget *>();
+            for (const QWidget *w : widgets) {
+                if (w->isEnabled() &&
+                    (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPushButton *>(w)))
+                    out << w->objectName();
+            }
+            out.sort();
+            return out;
+        };
+        const QStringList before = enabled();
+        QVERIFY(!before.contains(QStringLiteral("Editsettype")));
+        QVERIFY(before.contains(QStringLiteral("btnconnect")));
+        {
+            const BusyScope busy;
+            QCoreApplication::processEvents();
+            QCOMPARE(enabled(), before);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(enabled(), before);
+    }
+
     void printableName_data()
     {
         QTest::addColumn<QString>("name");
