@@ -40,9 +40,9 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // Called by the main window's own slots and by the connect reply: the
-    // tool bar's connect button, comshow and btnonlinetype follow the
-    // current device's online flag.
+    // Called by startgui, by the port switches and when a connection
+    // changes: the tool bar's connect button, comshow and btnonlinetype
+    // follow the current device's online flag.
     void refreshonlinestatus();
 
     // The views, for the code that talks to them directly.
