@@ -120,8 +120,10 @@ private:
     void markalloffline();
     void emitlocksignals();
     // What a connect status, a disconnect or a mute report of `device`
-    // changes on screen; the indicator, the views and the overview show the
-    // current device, so a reply of another one only refreshes its button.
+    // changes on screen. The indicator, the views and the overview show the
+    // current device: a reply of another device leaves them as they are
+    // (and does not raise the overview); a status still puts its device's
+    // button online.
     void showconnection(DeviceData *device, bool online);
     void showmutes(DeviceData *device);
 
