@@ -5,6 +5,7 @@
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/models.h"
+#include "device/replyrouter.h"
 #include "device/serializers.h"
 #include "dialogs/userdialogs.h"
 #include "overview/formmainview.h"
@@ -50,25 +51,14 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
 
-    // Replies of the processor and the menu actions.
+    // Replies of the processor and the menu actions. A search answer comes
+    // here; every other reply goes through the router to its sender's store.
     CComCtrl *ctrl = comctrl();
     if (ctrl) {
         connect(ctrl, &CComCtrl::findok, this, &MainWindow::findcomok);
-        connect(ctrl, &CComCtrl::connectok, this, &MainWindow::connectok);
-        connect(ctrl, &CComCtrl::readprogramname, this, &MainWindow::readprogramname);
-        connect(ctrl, &CComCtrl::loadcurprogramdata, this, &MainWindow::loadcurprogramdata);
-        connect(ctrl, &CComCtrl::loadcurprogramisready, this, &MainWindow::loadcurprogramisready);
-        connect(ctrl, &CComCtrl::loadcurprogram1to25isokflag, this,
-                &MainWindow::loadcurprogram1to25isokflag);
-        connect(ctrl, &CComCtrl::loadwritecurprogram1to25isokflag, this,
-                &MainWindow::loadwritecurprogram1to25isokflag);
-        connect(ctrl, &CComCtrl::loadcopy, this, &MainWindow::loadcopy);
-        connect(ctrl, &CComCtrl::loadname, this, &MainWindow::loadname);
-        connect(ctrl, &CComCtrl::getgainisok, this, &MainWindow::getgainisok);
-        connect(ctrl, &CComCtrl::writeok, this, &MainWindow::writeok);
-        connect(ctrl, &CComCtrl::muterevok, this, &MainWindow::muterevok);
-        connect(ctrl, &CComCtrl::lockreturn, this, &MainWindow::lockreturn);
-        connect(ctrl, &CComCtrl::logreturn, this, &MainWindow::logreturn);
+        m_router = new ReplyRouter(*ctrl, this);
+        connect(m_router, &ReplyRouter::connectionchanged, this, &MainWindow::showconnection);
+        connect(m_router, &ReplyRouter::mutereported, this, &MainWindow::showmutes);
         connect(ctrl->serialport(), &MySerialPort::portlost, this, [this] { portlost(); });
     }
     connect(ui->actionNo_Cone, &QAction::triggered, this, &MainWindow::cutconnect);
@@ -112,8 +102,13 @@ MainWindow::MainWindow() : QMainWindow(nullptr), ui(new Ui::MainWindow)
     connect(m_mainview, &FormMainView::updategaindlg, m_gain, &FormGain::updategain);
     connect(m_gain, &FormGain::upmetubtns, m_mainview, &FormMainView::updatemetubtn);
     connect(m_gain, &FormGain::updategainvalues, m_mainview, &FormMainView::updategainvalues);
-    if (ctrl)
-        connect(ctrl, &CComCtrl::readlight, m_gain, &FormGain::readlight);
+    // The gain view shows the meters of the current device only.
+    if (m_router)
+        connect(m_router, &ReplyRouter::levelsreported, m_gain,
+                [this](DeviceData *device, const QString &strlight) {
+                    if (device == appstate()->curdevice)
+                        m_gain->readlight(strlight);
+                });
     connect(m_mainview, &FormMainView::updatedelaydlg, m_delay, &FormDelay::updatedelay);
     connect(m_delay, &FormDelay::updatedelayvalues, m_mainview, &FormMainView::updatedelayvalues);
     connect(m_mainview, &FormMainView::updategeqdlg, m_geq, &FormGeq::updategeq);
@@ -320,69 +315,12 @@ void MainWindow::findcomok(byte guitype, byte guitypeid)
     }
 }
 
-void MainWindow::readprogramname(const QString &strall)
+void MainWindow::showmutes(DeviceData *device)
 {
-    appstate()->curdevice->storenameentry(strall);
-}
-
-void MainWindow::loadcurprogramdata(const QString &strall)
-{
-    // Only a block of the program that a read is waiting for is stored.
-    DeviceData *d = replydevice();
-    if (d->blockawaited(strall))
-        d->storeblock(strall);
-}
-
-void MainWindow::writeok(const QString &str)
-{
-    appstate()->curdevice->markblockwritten(str);
-}
-
-void MainWindow::muterevok(const QString &str)
-{
-    appstate()->curdevice->storemutestate(str);
+    if (device != appstate()->curdevice)
+        return;
     m_mainview->updatemetubtn();
     m_gain->refreshmuteimages();
-}
-
-void MainWindow::loadcurprogramisready()
-{
-    appstate()->curdevice->loadcurprogramisready = 1;
-}
-
-void MainWindow::loadcurprogram1to25isokflag()
-{
-    appstate()->curdevice->loadcurprogram1to25isokflag = 1;
-}
-
-void MainWindow::loadwritecurprogram1to25isokflag()
-{
-    appstate()->curdevice->loadwritecurprogram1to25isokflag = 1;
-}
-
-void MainWindow::loadcopy()
-{
-    appstate()->curdevice->loadcopy = 1;
-}
-
-void MainWindow::loadname()
-{
-    appstate()->curdevice->loadname = 1;
-}
-
-void MainWindow::getgainisok()
-{
-    appstate()->curdevice->getgainisok = 1;
-}
-
-void MainWindow::lockreturn(bool value)
-{
-    appstate()->curdevice->lockresult = value ? 1 : 0;
-}
-
-void MainWindow::logreturn()
-{
-    ++appstate()->logoacks;
 }
 
 void MainWindow::on_pushButton_clicked()

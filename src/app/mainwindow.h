@@ -1,9 +1,12 @@
 #pragma once
 // The program's one top-level window and its switchboard: menus, the
 // device-button column, the tool bar, the seven views as frameless
-// sub-windows of the document area, and the status strip. It turns replies
-// into store contents and reply flags and tells the views to refill
-// themselves (the update-view signals) or to redraw their lock overlays.
+// sub-windows of the document area, and the status strip. Its reply router
+// (device/replyrouter.h) puts every reply into the store of the device that
+// sent it; the window shows what a reply changed (connection, lock state,
+// mute bytes, meters) when it concerns the device shown, and tells the
+// views to refill themselves (the update-view signals) or to redraw their
+// lock overlays.
 
 #include <QMainWindow>
 #include <QString>
@@ -21,6 +24,7 @@ class FormSetView;
 class FormToolButton;
 class DeviceData;
 class QCloseEvent;
+class ReplyRouter;
 
 namespace Ui
 {
@@ -36,9 +40,9 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // Called by the main window's own slots and by the connect reply: the
-    // tool bar's connect button, comshow and btnonlinetype follow the
-    // current device's online flag.
+    // Called by startgui, by the port switches and when a connection
+    // changes: the tool bar's connect button, comshow and btnonlinetype
+    // follow the current device's online flag.
     void refreshonlinestatus();
 
     // The views, for the code that talks to them directly.
@@ -76,28 +80,15 @@ public slots:
     void startgui();
     void finddevice();
     void findcomok(byte guitype, byte guitypeid);
-    void readprogramname(const QString &strall);
-    void loadcurprogramdata(const QString &strall);
+    // Connects the current device and reads its running program, or
+    // disconnects it (the tool bar's connect).
     void connectdevice();
-    void connectok(const QString &strdata);
     void cutconnect();
     void set232();
     // Add a device by hand: MAVREL, TOSKEN, BRIMOL.
     void addnewbtns();
     void addnewbtnsqrd();
     void addnewbtnsfnw();
-    void writeok(const QString &str);
-    void muterevok(const QString &str);
-
-    // Reply flags polled by the views and dialogs that sent a request.
-    void loadcurprogramisready();
-    void loadcurprogram1to25isokflag();
-    void loadwritecurprogram1to25isokflag();
-    void loadcopy();
-    void loadname();
-    void getgainisok();
-    void lockreturn(bool value);
-    void logreturn();
 
     void sethelp();
     void setabout();
@@ -128,11 +119,15 @@ private:
     // Every device offline, the indicator and the views' lock overlays told.
     void markalloffline();
     void emitlocksignals();
-    // Where replies go: the device a running connect started on, otherwise
-    // the current one.
-    DeviceData *replydevice() const;
+    // What a connect status, a disconnect or a mute report of `device`
+    // changes on screen. The indicator, the views and the overview show the
+    // current device: a reply of another device leaves them as they are
+    // (and does not raise the overview); a status still puts its device's
+    // button online.
+    void showconnection(DeviceData *device, bool online);
+    void showmutes(DeviceData *device);
 
-    DeviceData *m_opdevice = nullptr;
+    ReplyRouter *m_router = nullptr;
     bool m_instartgui = false;
     bool m_startguiagain = false;
 

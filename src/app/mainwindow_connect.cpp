@@ -6,14 +6,19 @@
 // busy state (AppState::busy, held by a BusyScope) makes a second search,
 // connect or switch, a device click and every edit in the views do nothing
 // while one of these runs; the operation keeps the DeviceData it started on.
+// Replies do not depend on it: the reply router stores each in the store of
+// the device that sent it, and the window shows what changed when that
+// device is the current one.
 
 #include "app/formchtool.h"
 #include "app/mainwindow.h"
 
 #include "device/appstate.h"
+#include "device/connection.h"
 #include "device/devicedata.h"
 #include "device/lockstate.h"
 #include "device/programreadback.h"
+#include "device/replyrouter.h"
 #include "device/serializers.h"
 #include "dialogs/busycursor.h"
 #include "dialogs/userdialogs.h"
@@ -31,9 +36,6 @@
 namespace
 {
 
-// Waits of the connect sequence.
-constexpr int kReplyPolls = 11; // polls of 100 ms for a connect or disconnect reply
-constexpr int kReplyPollMs = 100;
 constexpr int kSearchBudget = 30; // passes after the first
 
 } // namespace
@@ -84,11 +86,6 @@ void MainWindow::emitlocksignals()
     emit updategeqlock();
     emit updatepeqlock();
     emit updatelimitlock();
-}
-
-DeviceData *MainWindow::replydevice() const
-{
-    return m_opdevice ? m_opdevice : appstate()->curdevice;
 }
 
 void MainWindow::startgui()
@@ -237,43 +234,20 @@ void MainWindow::connectdevice()
     if (state->busy || !d || d->deviceid == 0)
         return;
     const BusyScope busy;
-    m_opdevice = d;
 
     if (d->online) {
-        d->programlistvalid = 0;
-        senddisconnect(*d);
-        // The 0x03 reply marks the device offline; without it, mark it here.
-        for (int i = 0; i < kReplyPolls && d->online && !operationaborted(); ++i)
-            waitms(kReplyPollMs);
-        if (d->online && !operationaborted()) {
-            d->online = false;
-            refreshonlinestatus();
-            emitlocksignals();
-            state->raisemainview();
-        }
-        m_opdevice = nullptr;
+        disconnectandwait(*d);
         return;
     }
-
-    sendconnect(*d);
-    d->connectack = 0;
-    for (int i = 0; i < kReplyPolls && !d->connectack && !operationaborted(); ++i)
-        waitms(kReplyPollMs);
-    if (operationaborted()) {
-        m_opdevice = nullptr;
-        return;
-    }
-    if (!d->connectack) {
-        senddisconnect(*d);
-        m_opdevice = nullptr;
+    if (!connectandwait(*d)) {
+        if (!operationaborted())
+            senddisconnect(*d);
         return;
     }
 
     waitms(50);
-    if (operationaborted()) {
-        m_opdevice = nullptr;
+    if (operationaborted())
         return;
-    }
     state->raisemainview();
     ui->comshow->setText(QStringLiteral("Load Data..."));
     BusyCursor cursor;
@@ -282,7 +256,6 @@ void MainWindow::connectdevice()
     const bool complete = read.run();
     if (operationaborted()) {
         // The window is closing: nothing more is sent, stored or shown.
-        m_opdevice = nullptr;
         return;
     }
     if (complete) {
@@ -291,7 +264,6 @@ void MainWindow::connectdevice()
         d->unpackprogram();
     }
     waitms(50);
-    m_opdevice = nullptr;
     if (complete) {
         startgui();
         d->datasource = QStringLiteral("Online Data");
@@ -303,9 +275,10 @@ void MainWindow::connectdevice()
     if (d->online) {
         d->programlistvalid = 0;
         senddisconnect(*d);
-        d->online = false;
-        refreshonlinestatus();
-        emitlocksignals();
+        if (m_router)
+            m_router->markoffline(*d);
+        else
+            d->online = false;
     }
     cursor.restore();
     userdialogs().warn(this, QStringLiteral("Load Data Failed"),
@@ -313,42 +286,26 @@ void MainWindow::connectdevice()
     startgui();
 }
 
-void MainWindow::connectok(const QString &strdata)
+void MainWindow::showconnection(DeviceData *device, bool online)
 {
     AppState *state = appstate();
-    DeviceData *d = replydevice();
-    if (!d)
-        return;
-
-    if (strdata.mid(4, 2) == QLatin1String("03")) {
-        d->online = false;
-        refreshonlinestatus();
-        emitlocksignals();
-        state->raisemainview();
-        return;
-    }
-
-    d->online = true;
-    const QByteArray data = hextobytes(strdata.mid(8));
-    const auto at = [&data](int i) { return std::uint8_t(data.at(i)); };
-    if (data.size() > 1)
-        d->lockstate = at(1);
-    if (data.size() > 2)
-        d->projectlockstate = at(2);
-    if (data.size() > 4)
-        d->restartcount = at(3) + 256 * (at(4) & 0x7F);
-    if (data.size() > 5)
-        d->curprogram = at(5);
-    d->connectack = 1;
+    const bool current = device == state->curdevice;
     refreshonlinestatus();
-    findcomok(d->modelcode, d->deviceid);
-    emit updatesetview();
-    emit updatemainlock();
-    emit updategainlock();
-    emit updatedelaylock();
-    emit updategeqlock();
-    emit updatelimitlock();
-    emit updatepeqlock();
-    if (viewsclosed(d))
+    if (online) {
+        // The device's button goes online, or the device gets one.
+        findcomok(device->modelcode, device->deviceid);
+        emit updatesetview();
+        emit updatemainlock();
+        emit updategainlock();
+        emit updatedelaylock();
+        emit updategeqlock();
+        emit updatelimitlock();
+        emit updatepeqlock();
+    } else {
+        emitlocksignals();
+    }
+    // Offline, or locked so that the detail views stay closed: the
+    // overview comes to the front, for the device it shows.
+    if (current && (!online || viewsclosed(device)))
         state->raisemainview();
 }

@@ -106,7 +106,8 @@ public:
     // while no read runs.
     std::int32_t awaitedprogram = -1;
 
-    // Reply flags: set by the main window's reply slots, cleared by the waiter.
+    // Reply flags: set by the reply router's slots when this device's reply
+    // comes, cleared by the waiter.
     std::uint8_t loadcurprogramisready = 0;
     std::uint8_t loadcurprogram1to25isokflag = 0;
     std::uint8_t loadwritecurprogram1to25isokflag = 0;

@@ -3,15 +3,12 @@
 // names. Every part of the program reads these tables instead of testing the
 // model code itself.
 
+#include "protocol/modelcodes.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
-
-// Model codes that follow the start marker of every frame.
-constexpr std::uint8_t kModelMavrel = 24; // 4 inputs, 8 outputs
-constexpr std::uint8_t kModelTosken = 22; // 2 inputs, 6 outputs
-constexpr std::uint8_t kModelBrimol = 20; // 2 inputs, 4 outputs
 
 // Channel count of every store: IN-A..IN-D (0..3), OUT1..OUT8 (4..11).
 constexpr int kChannelCount = 12;

@@ -2,11 +2,9 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
-#include "protocol/comctrl.h"
 #include "protocol/hextext.h"
 
 #include <QElapsedTimer>
-#include <QMetaObject>
 
 #include <algorithm>
 #include <vector>
@@ -46,9 +44,6 @@ bool RequestCycle::run(const std::function<void()> &send)
     m_reply.clear();
     m_wasonline = m_device.online;
 
-    QMetaObject::Connection hook;
-    if (CComCtrl *ctrl = comctrl())
-        hook = QObject::connect(ctrl, &CComCtrl::replyaccepted, &RequestCycle::notereply);
     g_waiting.push_back(this);
     m_waiting = true;
 
@@ -75,7 +70,6 @@ bool RequestCycle::run(const std::function<void()> &send)
 
     m_waiting = false;
     g_waiting.erase(std::remove(g_waiting.begin(), g_waiting.end(), this), g_waiting.end());
-    QObject::disconnect(hook);
     return m_answered;
 }
 

@@ -15,9 +15,10 @@
 // `program` is set, whose first data byte names that program (replies to
 // names, recall, store and delete carry it there). The reply flags of the
 // DeviceData (ready, acknowledge, name ...) are set alike by several
-// replies and by any program's name, so they are not what ends the wait;
-// the main window's reply slots still set them and store the reply data as
-// before, and they have done so by the time a cycle sees its answer.
+// replies and by any program's name, so they are not what ends the wait.
+// Replies come through the reply router (device/replyrouter.h), which
+// stores each in its sender's DeviceData, flags included, before it offers
+// it here: when a cycle sees its answer, the store holds it already.
 //
 // A run ends early, without an answer, when the running operation is
 // aborted (the main window closes) or when the device, online when the run
@@ -86,9 +87,9 @@ public:
     bool stopped() const { return m_stopped; }
 
     // Offers a reply to the runs now waiting: model code, device ID and
-    // command of the reply and its data bytes as hex text. Every reply that
-    // the protocol object accepts comes here while a run waits; tests may
-    // call it directly.
+    // command of the reply and its data bytes as hex text. The reply router
+    // offers every reply of a registered processor; tests may call it
+    // directly.
     static void notereply(std::uint8_t model, std::uint8_t id, std::uint8_t command,
                           const QString &data);
 

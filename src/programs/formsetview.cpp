@@ -7,11 +7,9 @@
 
 #include "ui_formsetview.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -105,7 +103,8 @@ QString shownentryname(const DeviceData &device, int program)
 }
 } // namespace
 
-FormSetView::FormSetView(QWidget *parent) : QWidget(parent), ui(new Ui::FormSetView)
+FormSetView::FormSetView(QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormSetView), m_view(this, ViewSet)
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
@@ -131,6 +130,14 @@ FormSetView::FormSetView(QWidget *parent) : QWidget(parent), ui(new Ui::FormSetV
     for (QWidget *w : hidden)
         w->hide();
     ui->pushButton_21->show();
+
+    // No control of the view counts as an edit, so the busy state disables
+    // none (its operations refuse to start while another runs), and the
+    // status fields stay disabled as the form made them.
+    m_view.seteditcontrols({});
+    m_view.keepdisabled({ui->Editsettype, ui->Editsetid, ui->Editsetstatus, ui->Editsetproid,
+                         ui->Editdata, ui->Editname1, ui->Editsettimes},
+                        true);
 
     // Key presses reach the view (the hidden project-lock gesture).
     setFocusPolicy(Qt::StrongFocus);
@@ -218,17 +225,4 @@ void FormSetView::refreshsaveedprogram(int index)
     if (!device || index < 0 || index >= kUserPrograms)
         return;
     showuserprogram(*device, index);
-}
-
-void FormSetView::closeEvent(QCloseEvent *event)
-{
-    if (AppState *state = appstate()) {
-        if (QMdiSubWindow *w = state->subwindows[ViewSet])
-            w->hide();
-        if (state->maximise) {
-            if (QMdiSubWindow *w = state->subwindows[ViewMain])
-                w->setWindowState(Qt::WindowMaximized);
-        }
-    }
-    event->ignore();
 }

@@ -7,11 +7,17 @@
 //
 // Its operations (formsetview_programs.cpp) connect and disconnect the
 // device, read the program list, recall, store, delete and reset programs and
-// read the running program. Each asks the processor in bounded request
-// cycles (device/requestcycle.h), holds the busy state while it waits (no
-// second operation, no device switch; it keeps the DeviceData it started on),
-// shows progress only through the dialog seam and closes it, and restores the
-// cursor, on every way out.
+// read the running program. Each asks the processor in bounded waits or
+// request cycles (device/connection.h, device/requestcycle.h), holds the busy
+// state while it waits (no second operation, no device switch; it keeps the
+// DeviceData it started on), shows progress only through the dialog seam and
+// closes it, and restores the cursor, on every way out.
+//
+// Like every view of the current device it owns a DeviceView: closing the
+// view hides its sub-window. Its operations refuse to start while a busy
+// operation runs; the helper enables and disables none of its widgets.
+
+#include "views/deviceview.h"
 
 #include <QWidget>
 
@@ -19,7 +25,6 @@
 #include <functional>
 #include <initializer_list>
 
-class QCloseEvent;
 class QKeyEvent;
 class QPushButton;
 class QTableWidget;
@@ -72,10 +77,6 @@ private slots:
     // Resets all programs, re-reads the names and the running program.
     void on_btnreset_clicked();
 
-protected:
-    // Closing only hides the view's sub-window.
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     // Clears model, ID and program number and shows the idle status text.
     void resetstatusedits();
@@ -101,6 +102,7 @@ private:
     int selectedprogram() const;
 
     Ui::FormSetView *ui;
+    DeviceView m_view;
     // The eight program buttons whose visibility follows the device state;
     // the first one (Load Program) stays visible while a locked device is
     // online.

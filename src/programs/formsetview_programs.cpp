@@ -2,9 +2,11 @@
 // program list, recall, store, delete, reset and reading the running
 // program.
 //
-// Every request is a bounded request cycle (device/requestcycle.h) with the
-// pause and time-out of its kind and at most 11 sends; a request that gets
-// no answer ends the operation with its failure box. Block reads go through
+// Connect and disconnect wait for their reply as the tool bar's do
+// (device/connection.h). Every other request is a bounded request cycle
+// (device/requestcycle.h) with the pause and time-out of its kind and at
+// most 11 sends; a request that gets no answer ends the operation with its
+// failure box. Block reads go through
 // the read-back routine (device/programreadback.h), and only a program read
 // whole is unpacked. While an operation waits it holds the busy state:
 // another operation of this view, the tool bar or the main window does
@@ -17,6 +19,7 @@
 #include "programs/formsetview.h"
 
 #include "device/appstate.h"
+#include "device/connection.h"
 #include "device/devicedata.h"
 #include "device/programreadback.h"
 #include "device/requestcycle.h"
@@ -89,18 +92,24 @@ void FormSetView::on_btnconnect_clicked()
 {
     AppState *state = appstate();
     DeviceData *device = current();
-    if (!device || state->busy)
+    // Before a device is selected there is nothing to connect (no ID).
+    if (!device || device->deviceid == 0 || state->busy)
         return;
     // The caption that refreshdata wrote decides; before the first one
     // ("No Device") the button does nothing.
     const QString caption = ui->btnconnect->text();
-    if (caption == QLatin1String("   Connect")) {
-        // The status reply reaches the main window, which shows it here.
-        sendconnect(*device);
-    } else if (caption == QLatin1String("Disconnect")) {
-        device->programlistvalid = 0;
-        senddisconnect(*device);
-    }
+    const bool connecting = caption == QLatin1String("   Connect");
+    if (!connecting && caption != QLatin1String("Disconnect"))
+        return;
+    // The device asked is the one that changes: its reply goes to its own
+    // store, and the view shows the outcome through the main window's
+    // update. The wait is bounded: a status that does not come leaves the
+    // device offline; a disconnect that is not answered counts all the same.
+    const BusyScope busy;
+    if (connecting)
+        connectandwait(*device);
+    else
+        disconnectandwait(*device);
 }
 
 void FormSetView::on_btn_ref_clicked()

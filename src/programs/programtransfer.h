@@ -48,7 +48,7 @@ bool writestaged(DeviceData &device, int program, OperationProgress &progress);
 
 // Asks for the name of program 1..40 again until a reply names it, 11 times
 // at most (150 ms pause, 2 s time-out); `value` is shown after each cycle.
-// The main window stores the name in the name table.
+// The reply router stores the name in the device's name table.
 bool rereadname(DeviceData &device, int program, OperationProgress &progress, int value);
 
 // Sends the logo bitmap of the application state to the device: copied into

@@ -1,10 +1,8 @@
 #include "protocol/comctrl.h"
 
-#include "device/appstate.h"
-#include "device/devicedata.h"
-#include "device/models.h"
 #include "protocol/frametransport.h"
 #include "protocol/hextext.h"
+#include "protocol/modelcodes.h"
 #include "protocol/serialporttransport.h"
 #include "serial/myserialport.h"
 
@@ -28,26 +26,6 @@ void wipe(QString &text)
 {
     text.fill(QLatin1Char('0'));
     text.clear();
-}
-
-bool isknownmodel(byte model)
-{
-    return modelinfo(model) != nullptr;
-}
-
-// The address of the selected processor: the current model code and device ID.
-bool iscurrentdevice(byte model, byte id)
-{
-    const AppState *state = appstate();
-    return state && state->curmodel == model && state->curid == id;
-}
-
-// A mute report of a device that is not the current one: into its own store
-// when it is registered, without touching the widgets.
-void storeforsender(byte model, byte id, const QString &mutes)
-{
-    if (DeviceData *device = finddevicedata(model, id))
-        device->storemutestate(mutes);
 }
 } // namespace
 
@@ -116,19 +94,10 @@ void CComCtrl::sendframe(byte modelcode, byte deviceid, byte command, const QStr
                          FrameMode mode)
 {
     buildframe(modelcode, deviceid, command, payload);
-    if (command != CMD_FIND)
-        expectreplyfrom(modelcode, deviceid);
     const bool secret = issecret(command);
     sendhex(m_frametext, mode, secret);
     if (secret)
         scrubframe();
-}
-
-void CComCtrl::expectreplyfrom(byte modelcode, byte deviceid)
-{
-    m_expecting = true;
-    m_replymodel = modelcode;
-    m_replyid = deviceid;
 }
 
 QString CComCtrl::framechecksum(const QString &body)
@@ -227,31 +196,25 @@ void CComCtrl::parsereply(const QString &text)
     const byte code = byte(header.at(5));
 
     // A processor has an ID from 1 to 32: a frame naming another one comes
-    // from no processor, whatever the current ID is (0 before any device is
-    // selected).
+    // from no processor.
     if (id < 1 || id > 32)
         return;
-    // Only the replies of the processor the last request went to count; a
-    // search answer may come from any processor, and a mute report goes to
-    // whichever device sent it.
+    // A search answer may come from any processor of the three models.
     if (code == CMD_FIND) {
-        if (!isknownmodel(model))
+        if (!isprocessormodel(model))
             return;
         m_devicefound = true;
         emit findok(model, id);
         return;
     }
-    if (code == CMD_MUTEREV) {
-        const QString mutes = text.mid(14, 24);
-        if (iscurrentdevice(model, id))
-            emit muterevok(mutes);
-        else
-            storeforsender(model, id, mutes);
-        return;
-    }
-    // Without the application state there is no store for a reply to reach.
-    if (!appstate() || !m_expecting || model != m_replymodel || id != m_replyid)
-        return;
+
+    // The address stays readable while this reply's signals run, and is
+    // that of an outer reply again afterwards (a receiver may wait with
+    // events, and further replies be handed on inside that wait).
+    const byte outermodel = m_replymodel;
+    const byte outerid = m_replyid;
+    m_replymodel = model;
+    m_replyid = id;
 
     switch (code) {
     case CMD_CONNECT:
@@ -262,6 +225,9 @@ void CComCtrl::parsereply(const QString &text)
         break;
     case CMD_READLIGHT:
         emit readlight(text.mid(14, 24));
+        break;
+    case CMD_MUTEREV:
+        emit muterevok(text.mid(14, 24));
         break;
     case CMD_GAINMUTE:
         emit getgainisok();
@@ -305,4 +271,6 @@ void CComCtrl::parsereply(const QString &text)
         break;
     }
     emit replyaccepted(model, id, code, text.mid(14));
+    m_replymodel = outermodel;
+    m_replyid = outerid;
 }

@@ -35,12 +35,19 @@ public:
     void sendhexblock(const QString &frametext);
 
     // Parses one reply: its text from the start marker up to the last data
-    // byte (checksum and end marker already checked and cut off). A reply
-    // counts only when it comes from the device the last request went to
-    // (search answers and mute reports excepted).
+    // byte (checksum and end marker already checked and cut off), and raises
+    // its signals. Every reply of a processor (an ID from 1 to 32) is handed
+    // on, whichever device was asked last: the receivers find the device it
+    // comes from by its address (replymodel, replyid).
     void parsereply(const QString &text);
-    // The device whose replies count: set by every frame sent but a probe.
-    void expectreplyfrom(byte modelcode, byte deviceid);
+
+    // The processor whose reply is being handed on: its model code and ID
+    // while the signals of one reply are emitted (receivers connected
+    // directly read them there), 0 and 0 otherwise. A receiver that waits
+    // with events may see another reply's signals meanwhile; the address is
+    // its own again when that reply is done.
+    byte replymodel() const { return m_replymodel; }
+    byte replyid() const { return m_replyid; }
 
     // The serial port that this object owns for the whole run. Its received
     // chunks reach dataReceived through one connection made here.
@@ -85,9 +92,9 @@ signals:
     void muterevok(QString str);
     void logreturn();
     void readlight(QString strlight);
-    // Every reply accepted from the device asked (the search answer and the
-    // mute report excepted), after its own signals: model code, device ID,
-    // command and the data bytes as hex text. Request cycles wait on it.
+    // Every reply of a processor but the search answer, after its own
+    // signals: model code, device ID, command and the data bytes as hex
+    // text (what request cycles compare with the request they wait for).
     void replyaccepted(byte modelcode, byte deviceid, byte command, const QString &data);
 
     // Frame tap: every frame handed to the transport (or, with no transport
@@ -125,8 +132,7 @@ private:
     // once a frame reaches the transport again or the port is opened.
     bool m_closedwarned = false;
     bool m_devicefound = false;
-    bool m_expecting = false; // a request has gone out
-    byte m_replymodel = 0;    // its address
+    byte m_replymodel = 0; // address of the reply being handed on
     byte m_replyid = 0;
     int m_portindex = 0;
 };

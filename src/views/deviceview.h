@@ -70,8 +70,8 @@
 // - hands every batch over when the page is hidden, when its sub-window
 //   stops being the active one, before a channel is opened from the overview;
 //   SendBatch::handoverall() (device switch, close) reaches them too;
-// - on a close of the page (detail views and the set-device view) hides its
-//   sub-window and keeps the page, as the detail views' close rule says;
+// - on a close of the page (the detail views and the Set Device view, every
+//   page but the overview) hides its sub-window and keeps the page;
 // - applies the rule above, and when a busy operation ends runs the view's
 //   refresh (queued, once), which refills and re-applies the lock state.
 

@@ -11,6 +11,7 @@
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "device/serializers.h"
+#include "programs/formsetview.h"
 #include "protocol/comctrl.h"
 #include "serial/myserialport.h"
 
@@ -349,6 +350,87 @@ private slots:
         for (std::uint8_t f : tosken->blockreceived)
             QCOMPARE(int(f), 0);
         QVERIFY(!tosken->online);
+    }
+
+    // The Set Device view's Disconnect (Connect) on MAVREL:01, whose reply
+    // the processor holds back 1.5 s; the user clicks TOSKEN:01 100 ms after
+    // the press and again once the view's wait is over, before the reply
+    // comes. The press runs as an operation: the first click is refused
+    // while it waits, and the wait is bounded. The late reply changes
+    // MAVREL:01 only: TOSKEN:01, current by then, keeps its connection.
+    void setViewChangesOnlyTheDeviceAsked_data()
+    {
+        QTest::addColumn<bool>("connecting");
+        QTest::newRow("Disconnect, reply 03 late") << false;
+        QTest::newRow("Connect, reply 02 late") << true;
+    }
+    void setViewChangesOnlyTheDeviceAsked()
+    {
+        QFETCH(bool, connecting);
+        const quint8 command = connecting ? kConnect : kDisconnect;
+        QVERIFY(startline({"--device", "MAVREL:1", "--device", "TOSKEN:1", "--delay-reply",
+                           QStringLiteral("cmd:%1,1500").arg(command, 2, 16, QLatin1Char('0'))}));
+        DeviceData *mavrel = openandaddmavrel();
+        QVERIFY(mavrel);
+        trigger("actionQUARDE"); // TOSKEN:01, now current
+        DeviceData *tosken = finddevicedata(kModelTosken, 1);
+        QVERIFY(tosken);
+        QCOMPARE(state->curdevice, tosken);
+        FormChTool *column = window->formchtool();
+        if (!connecting) {
+            // Both online first, through the tool bar's connect.
+            window->connectdevice();
+            QTest::mouseClick(column->button(0), Qt::LeftButton);
+            window->connectdevice();
+            QVERIFY(tosken->online);
+        } else {
+            QTest::mouseClick(column->button(0), Qt::LeftButton);
+        }
+        QCOMPARE(state->curdevice, mavrel);
+        QCOMPARE(mavrel->online, !connecting);
+        const int asked = topc(command).size();
+
+        auto *button =
+            window->formsetview()->findChild<QPushButton *>(QStringLiteral("btnconnect"));
+        QVERIFY(button);
+        QCOMPARE(button->text(),
+                 connecting ? QStringLiteral("   Connect") : QStringLiteral("Disconnect"));
+        bool busyatclick = false;
+        DeviceData *currentafterclick = nullptr;
+        QTimer::singleShot(100, this, [&] {
+            busyatclick = state->busy;
+            QTest::mouseClick(column->button(1), Qt::LeftButton);
+            currentafterclick = state->curdevice;
+        });
+        QElapsedTimer pressed;
+        pressed.start();
+        button->click();
+        QTRY_VERIFY(currentafterclick);
+        QTRY_VERIFY(!state->busy);
+        // The wait ended before the reply came.
+        QVERIFY2(pressed.elapsed() < 1500, qPrintable(QString::number(pressed.elapsed())));
+        QVERIFY(fromsim(command).isEmpty());
+
+        QTest::mouseClick(column->button(1), Qt::LeftButton);
+        QCOMPARE(state->curdevice, tosken);
+        // The held-back reply arrives (the simulator logs it as it goes
+        // out) and is handled.
+        QTRY_COMPARE_WITH_TIMEOUT(fromsim(command).size(), 1, 5000);
+        QCOMPARE(quint8(fromsim(command).at(0).at(3)), kModelMavrel);
+        QTest::qWait(200);
+
+        QCOMPARE(topc(command).size(), asked + 1);
+        QCOMPARE(mavrel->online, connecting);
+        QVERIFY(tosken->online == !connecting);
+        QCOMPARE(state->curdevice, tosken);
+        // What the window shows is TOSKEN:01's state.
+        QCOMPARE(button->text(),
+                 connecting ? QStringLiteral("   Connect") : QStringLiteral("Disconnect"));
+        QCOMPARE(comshow(),
+                 connecting ? QStringLiteral("Disconnect") : QStringLiteral("Online..."));
+        // The click during the wait was refused.
+        QVERIFY(busyatclick);
+        QCOMPARE(currentafterclick, mavrel);
     }
 
     void noConnectionMarksEveryDeviceOffline()

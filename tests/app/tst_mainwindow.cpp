@@ -48,6 +48,109 @@ private:
     template <typename T> T *child(const char *name) const { return fx->child<T>(name); }
     void trigger(const char *action) { fx->trigger(action); }
 
+    // The window again, with frames going only to the tap.
+    void usetap()
+    {
+        cleanup();
+        fx = std::make_unique<mavreltest::WindowFixture>(mavreltest::AppFixture::Transport::Tap);
+        ctrl = &fx->ctrl;
+        registry = &fx->registry;
+        state = &fx->state;
+        window = fx->window.get();
+    }
+
+    // Makes (model, id) current as a device click does.
+    DeviceData *selectdevice(std::uint8_t model, std::uint8_t id)
+    {
+        DeviceData *d = registry->getdevicedata(model, id);
+        state->askfordevice(model, id);
+        window->startgui();
+        return d;
+    }
+
+    // A processor's reply laid out by hand: 44 55 66, model, ID, command,
+    // N, data, checksum (ID + command + N + data) AND 7F, 11 22 33.
+    static QByteArray replyframe(std::uint8_t model, std::uint8_t id, std::uint8_t command,
+                                 const QByteArray &data)
+    {
+        unsigned sum = id + command + unsigned(data.size());
+        for (char c : data)
+            sum += std::uint8_t(c);
+        QByteArray f = QByteArray::fromHex("445566");
+        f.append(char(model)).append(char(id)).append(char(command)).append(char(data.size()));
+        f.append(data).append(char(sum & 0x7F)).append(QByteArray::fromHex("112233"));
+        return f;
+    }
+
+    // One field of a store that a reply may change.
+    static int field(const DeviceData &d, const QString &name)
+    {
+        const ProgramNameEntry &five = d.nametable[4];
+        if (name == QLatin1String("online"))
+            return d.online ? 1 : 0;
+        if (name == QLatin1String("lockstate"))
+            return d.lockstate;
+        if (name == QLatin1String("projectlock"))
+            return d.projectlockstate;
+        if (name == QLatin1String("restarts"))
+            return d.restartcount;
+        if (name == QLatin1String("program"))
+            return d.curprogram;
+        if (name == QLatin1String("connectack"))
+            return d.connectack;
+        if (name == QLatin1String("name5"))
+            return five.number == 5 && QByteArray(five.name.data(), 4) == "HALL" ? 1 : 0;
+        if (name == QLatin1String("name5exists"))
+            return five.exists;
+        if (name == QLatin1String("nameflag"))
+            return d.loadname;
+        if (name == QLatin1String("block2"))
+            return d.blockreceived[2];
+        if (name == QLatin1String("blockbyte"))
+            return d.receivebuffer[2 * kBlockSize];
+        if (name == QLatin1String("blockflag"))
+            return d.loadcurprogram1to25isokflag;
+        if (name == QLatin1String("written7"))
+            return d.blockwritten[7];
+        if (name == QLatin1String("writeflag"))
+            return d.loadwritecurprogram1to25isokflag;
+        if (name == QLatin1String("ready"))
+            return d.loadcurprogramisready;
+        if (name == QLatin1String("ack"))
+            return d.loadcopy;
+        if (name == QLatin1String("lockresult"))
+            return d.lockresult;
+        if (name == QLatin1String("mute0"))
+            return d.gains[0].mute;
+        if (name == QLatin1String("mute11"))
+            return d.gains[11].mute;
+        if (name == QLatin1String("gainflag"))
+            return d.getgainisok;
+        qFatal("unknown field %s", qPrintable(name));
+    }
+    static QList<int> fieldsof(const DeviceData &d)
+    {
+        QList<int> out;
+        for (const char *name :
+             {"online",     "lockstate",  "projectlock", "restarts",  "program",
+              "connectack", "name5",      "name5exists", "nameflag",  "block2",
+              "blockbyte",  "blockflag",  "written7",    "writeflag", "ready",
+              "ack",        "lockresult", "mute0",       "mute11",    "gainflag"})
+            out.append(field(d, QString::fromLatin1(name)));
+        return out;
+    }
+
+    // Which of the gain view's twelve meters are lit whole (no cover).
+    static QList<bool> meterslit(const FormGain *gain)
+    {
+        QList<bool> out;
+        for (int c = 0; c < 12; ++c) {
+            const QString name = mavreltest::familyname(QStringLiteral("widgetlights"), c);
+            out.append(mavreltest::requirechild<QWidget>(gain, qPrintable(name))->isHidden());
+        }
+        return out;
+    }
+
 private slots:
     void init()
     {
@@ -348,19 +451,103 @@ private slots:
         QCOMPARE(mavreltest::hex(got), mavreltest::hex(want));
     }
 
-    void replyFlags()
+    // A reply changes the store of the processor that sent it, found by
+    // the address it carries, never the store of the device shown: here
+    // TOSKEN:03 answers (a request went to it) while MAVREL:01 is current.
+    void repliesChangeTheStoreOfTheirSender_data()
     {
-        DeviceData *d = state->curdevice;
-        window->loadcopy();
-        window->loadname();
-        window->lockreturn(true);
-        window->lockreturn(false);
-        window->logreturn();
-        window->logreturn();
-        QCOMPARE(d->loadcopy, std::uint8_t(1));
-        QCOMPARE(d->loadname, std::uint8_t(1));
-        QCOMPARE(d->lockresult, std::uint8_t(0));
-        QCOMPARE(state->logoacks, 2);
+        QTest::addColumn<quint8>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("online"); // both devices before the reply
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("connect status")
+            << quint8(0x02) << QByteArray::fromHex("00 03 01 2c 01 07 00") << false
+            << "online=1 lockstate=3 projectlock=1 restarts=300 program=7 connectack=1";
+        QTest::newRow("disconnect") << quint8(0x03) << QByteArray() << true << "online=0";
+        QTest::newRow("program name")
+            << quint8(0x64) << QByteArray::fromHex("05 01") + QByteArray("HALL").leftJustified(20)
+            << true << "name5=1 name5exists=1 nameflag=1";
+        QTest::newRow("block of the running program")
+            << quint8(0x61) << QByteArray::fromHex("00 02") + QByteArray(64, '\x5a') << true
+            << "block2=1 blockbyte=90 blockflag=1";
+        QTest::newRow("write acknowledged")
+            << quint8(0x60) << QByteArray::fromHex("03 07") << true << "written7=1 writeflag=1";
+        QTest::newRow("recall done") << quint8(0x62) << QByteArray() << true << "ready=1";
+        QTest::newRow("store acknowledged") << quint8(0x63) << QByteArray() << true << "ack=1";
+        QTest::newRow("lock accepted")
+            << quint8(0x10) << QByteArray::fromHex("01") << true << "lockresult=1 ready=1";
+        QTest::newRow("mute report")
+            << quint8(0x57) << QByteArray::fromHex("01 00 00 00 00 00 00 00 00 00 00 01") << true
+            << "mute0=1 mute11=1";
+        QTest::newRow("gain acknowledged") << quint8(0x50) << QByteArray() << true << "gainflag=1";
+    }
+    void repliesChangeTheStoreOfTheirSender()
+    {
+        QFETCH(quint8, command);
+        QFETCH(QByteArray, data);
+        QFETCH(bool, online);
+        QFETCH(QString, expected);
+        usetap();
+        DeviceData *shown = selectdevice(kModelMavrel, 1);
+        DeviceData *sender = registry->getdevicedata(kModelTosken, 3);
+        for (DeviceData *d : {shown, sender}) {
+            d->online = online;
+            d->awaitedprogram = 0; // as while a read of the running program runs
+        }
+        const QList<int> shownbefore = fieldsof(*shown);
+
+        ctrl->sendframebytes(kModelTosken, 3, command, QStringLiteral("00"));
+        ctrl->dataReceived(replyframe(kModelTosken, 3, command, data));
+
+        for (const QString &pair : expected.split(QLatin1Char(' '))) {
+            const QString name = pair.section(QLatin1Char('='), 0, 0);
+            QCOMPARE(field(*sender, name), pair.section(QLatin1Char('='), 1).toInt());
+        }
+        QCOMPARE(fieldsof(*shown), shownbefore);
+        QCOMPARE(state->curdevice, shown);
+    }
+
+    // A mute report or meter reply of MAVREL:01 that comes after a switch to
+    // TOSKEN:03 changes MAVREL:01's store and nothing that shows TOSKEN:03.
+    void lateReplyOfTheDeviceLeft_data()
+    {
+        QTest::addColumn<quint8>("command");
+        QTest::newRow("mute report") << quint8(0x57);
+        QTest::newRow("meter reply") << quint8(0x56);
+    }
+    void lateReplyOfTheDeviceLeft()
+    {
+        QFETCH(quint8, command);
+        usetap();
+        DeviceData *left = selectdevice(kModelMavrel, 1);
+        left->online = true;
+        // The request goes out while MAVREL:01 is shown.
+        ctrl->sendframebytes(kModelMavrel, 1, command == 0x56 ? 0x56 : 0x50, QStringLiteral("00"));
+        DeviceData *shown = selectdevice(kModelTosken, 3);
+        shown->online = true;
+        const QList<int> shownbefore = fieldsof(*shown);
+        FormGain *gain = window->formgain();
+        const QString mutestyle =
+            mavreltest::requirechild<QPushButton>(gain, "btngainm")->styleSheet();
+        const QList<bool> lit = meterslit(gain);
+        QCOMPARE(lit, QList<bool>(12, false));
+
+        // Every mute byte 1, every level 60 (which lights a whole meter).
+        const QByteArray data(12, char(command == 0x57 ? 0x01 : 0x3c));
+        ctrl->dataReceived(replyframe(kModelMavrel, 1, command, data));
+
+        QCOMPARE(fieldsof(*shown), shownbefore);
+        QCOMPARE(mavreltest::requirechild<QPushButton>(gain, "btngainm")->styleSheet(), mutestyle);
+        QCOMPARE(meterslit(gain), lit);
+        if (command == 0x57) {
+            for (const GainRecord &g : left->gains)
+                QCOMPARE(int(g.mute), 1);
+        }
+
+        // The same reply of the device shown reaches the gain view.
+        ctrl->sendframebytes(kModelTosken, 3, 0x56, QStringLiteral("00"));
+        ctrl->dataReceived(replyframe(kModelTosken, 3, 0x56, QByteArray(12, char(0x3c))));
+        QCOMPARE(meterslit(gain), QList<bool>(12, true));
     }
 };
 

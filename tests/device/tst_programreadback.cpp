@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include "device/programreadback.h"
+#include "device/replyrouter.h"
 
 #include <QTimer>
 
@@ -46,6 +47,8 @@ class TestProgramReadBack : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<mavreltest::AppFixture> fx;
+    // Block replies reach the store through it, as in the program.
+    std::unique_ptr<ReplyRouter> router;
     DeviceData *device = nullptr;
     // The scripted processor: answers each request 10 ms later unless
     // `answer` says no (request number counted from 1, program, block).
@@ -73,11 +76,7 @@ private slots:
         answer = [](int, int, int) { return true; };
         before = nullptr;
         requestcount = 0;
-        // The main window's block slot, as the reply reaches it.
-        connect(&fx->ctrl, &CComCtrl::loadcurprogramdata, this, [this](const QString &data) {
-            if (device->blockawaited(data))
-                device->storeblock(data);
-        });
+        router = std::make_unique<ReplyRouter>(fx->ctrl);
         connect(&fx->ctrl, &CComCtrl::framequeued, this, [this](const QByteArray &frame) {
             if (mavreltest::commandof(frame) != kReadBlock)
                 return;
@@ -97,6 +96,7 @@ private slots:
 
     void cleanup()
     {
+        router.reset();
         fx.reset();
         device = nullptr;
     }

@@ -6,6 +6,7 @@
 #include "appfixture.h"
 #include "testmain.h"
 
+#include "device/replyrouter.h"
 #include "device/requestcycle.h"
 #include "device/serializers.h"
 
@@ -42,6 +43,8 @@ class TestRequestCycle : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<mavreltest::AppFixture> fx;
+    // Replies reach the waiting cycles through it, as in the program.
+    std::unique_ptr<ReplyRouter> router;
     DeviceData *device = nullptr;
     // Replies the processor gives to send number n (counted from 1).
     std::function<QList<QByteArray>(int n)> answers;
@@ -63,12 +66,21 @@ private slots:
     {
         mavreltest::failOnWarnings();
         fx = std::make_unique<mavreltest::AppFixture>();
+        router = std::make_unique<ReplyRouter>(fx->ctrl);
         device = fx->select(kModelMavrel, 1);
         device->online = true;
+        // The other device and model of the rows below are registered too:
+        // their replies are routed, and still answer nobody here.
+        fx->registry.getdevicedata(kModelMavrel, 2);
+        fx->registry.getdevicedata(kModelTosken, 1);
         answers = nullptr;
         sends = 0;
     }
-    void cleanup() { fx.reset(); }
+    void cleanup()
+    {
+        router.reset();
+        fx.reset();
+    }
 
     void theAwaitedReplyEndsTheWait()
     {

@@ -4,6 +4,7 @@
 // survive whatever the parser is handed.
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/replyrouter.h"
 #include "protocol/comctrl.h"
 #include "protocol/replyframer.h"
 
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     getdevicedata(22, 3); // a registered device that is not the current one
     g_ctrl = new CComCtrl;
     g_ctrl->settransport(nullptr);
-    g_ctrl->expectreplyfrom(24, 1);
+    // Replies reach the stores as in the program.
+    static ReplyRouter router(*g_ctrl);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "device/appstate.h"
 #include "device/devicedata.h"
+#include "device/replyrouter.h"
 #include "programs/formsetview.h"
 #include "programs/programnames.h"
 #include "protocol/comctrl.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -505,6 +507,39 @@ private slots:
         QCOMPARE(mainview->isMaximized(), maximise);
     }
 
+    // The view's helper leaves the enabled state alone around a busy
+    // operation: the status fields stay disabled as the form made them, the
+    // buttons stay usable (the operations refuse by themselves).
+    void busyOperationsLeaveTheWidgetsAsTheyAre()
+    {
+        Fixture f;
+        f.select(kModelMavrel, 1);
+        FormSetView view;
+        view.show();
+        view.refreshdata();
+        const auto enabled = [&view] {
+            QStringList out;
+            const auto widgets = view.findChildren<QWidget *>();
+            for (const QWidget *w : widgets) {
+                if (w->isEnabled() &&
+                    (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPushButton *>(w)))
+                    out << w->objectName();
+            }
+            out.sort();
+            return out;
+        };
+        const QStringList before = enabled();
+        QVERIFY(!before.contains(QStringLiteral("Editsettype")));
+        QVERIFY(before.contains(QStringLiteral("btnconnect")));
+        {
+            const BusyScope busy;
+            QCoreApplication::processEvents();
+            QCOMPARE(enabled(), before);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(enabled(), before);
+    }
+
     void printableName_data()
     {
         QTest::addColumn<QString>("name");
@@ -553,6 +588,66 @@ private slots:
         QCOMPARE(mavreltest::hex(f.frames),
                  QStringList{mavreltest::hex(QByteArray::fromHex("112233180103000444556"
                                                                  "6"))});
+    }
+
+    // Connect and Disconnect run as operations on the device shown when
+    // pressed: the busy state stands while they wait (a second press does
+    // nothing), the wait is bounded, and a disconnect that is not answered
+    // counts all the same, told as a disconnect reply is.
+    void connectAndDisconnectWaitAsOperations()
+    {
+        Fixture f;
+        ReplyRouter router(f.ctrl);
+        QSignalSpy connection(&router, &ReplyRouter::connectionchanged);
+        DeviceData *d = f.select(kModelMavrel, 1);
+        FormSetView view;
+        view.refreshdata();
+        QPushButton *button = child<QPushButton>(view, "btnconnect");
+        int busyduringwait = 0;
+        const auto pressagain = [&] {
+            QTimer::singleShot(0, &view, [&] {
+                busyduringwait += f.state.busy ? 1 : 0;
+                button->click();
+            });
+        };
+
+        // Silent: no status comes; the device stays offline.
+        pressagain();
+        button->click();
+        QCOMPARE(busyduringwait, 1);
+        QVERIFY(!f.state.busy);
+        QCOMPARE(mavreltest::hex(f.frames), QStringList{"11 22 33 18 01 02 00 03 44 55 66"});
+        QVERIFY(!d->online);
+        QCOMPARE(connection.count(), 0);
+
+        // The status comes during the wait: online, and the wait ends.
+        f.frames.clear();
+        QTimer::singleShot(0, &view, [&f] {
+            // 44 55 66 18 01 02 07, status 00 01 00 00 00 04 00, sum 0f.
+            f.ctrl.dataReceived(
+                QByteArray::fromHex("445566 18 01 02 07 00 01 00 00 00 04 00 0f 112233"));
+        });
+        button->click();
+        QVERIFY(d->online);
+        QCOMPARE(int(d->lockstate), 1);
+        QCOMPARE(int(d->curprogram), 4);
+        QCOMPARE(connection.count(), 1);
+
+        // Disconnect without a reply: offline all the same.
+        f.frames.clear();
+        d->programlistvalid = 1;
+        view.refreshdata();
+        QCOMPARE(button->text(), QStringLiteral("Disconnect"));
+        pressagain();
+        button->click();
+        QCOMPARE(busyduringwait, 2);
+        QVERIFY(!f.state.busy);
+        QCOMPARE(mavreltest::hex(f.frames), QStringList{"11 22 33 18 01 03 00 04 44 55 66"});
+        QVERIFY(!d->online);
+        QCOMPARE(d->programlistvalid, 0);
+        QCOMPARE(connection.count(), 2);
+        QCOMPARE(connection.last().at(0).value<DeviceData *>(), d);
+        QCOMPARE(connection.last().at(1).toBool(), false);
     }
 
     // Offline, both list refreshes show the box and send nothing, whatever

@@ -1,5 +1,6 @@
 // Replies as the protocol object turns them into signals: every reply kind,
-// the order of the signals, the texts they carry, and which senders count.
+// the order of the signals, the texts they carry, which frames count as a
+// processor's reply at all, and the address each reply is handed on with.
 #include "device/appstate.h"
 #include "device/devicedata.h"
 #include "protocol/comctrl.h"
@@ -74,7 +75,6 @@ private slots:
         m_state = &m_fx->state;
         m_ctrl = &m_fx->ctrl;
         m_fx->select(24, 1);
-        m_ctrl->expectreplyfrom(24, 1); // a request went to MAVREL 1
         m_log = new SignalLog(m_ctrl);
     }
 
@@ -153,8 +153,12 @@ private slots:
         QTest::newRow("53 not handled") << hex("445566 18 01 53 00 54 112233") << QStringList{};
         QTest::newRow("unknown code") << hex("445566 18 01 7a 00 7b 112233") << QStringList{};
         QTest::newRow("bad checksum") << hex("445566 18 01 50 00 52 112233") << QStringList{};
-        QTest::newRow("other ID") << hex("445566 18 02 50 00 52 112233") << QStringList{};
-        QTest::newRow("other model") << hex("445566 16 01 50 00 51 112233") << QStringList{};
+        // Whichever device is current or was asked last: the receivers
+        // find the sender by the reply's address.
+        QTest::newRow("another ID")
+            << hex("445566 18 02 50 00 52 112233") << QStringList{"getgainisok"};
+        QTest::newRow("another model")
+            << hex("445566 16 01 50 00 51 112233") << QStringList{"getgainisok"};
         QTest::newRow("find from BRIMOL 32")
             << hex("445566 14 20 01 00 21 112233") << QStringList{"findok(20,32)"};
         QTest::newRow("find from unknown model")
@@ -247,57 +251,62 @@ private slots:
         m_state->setcurrent(makeunlisteddevicedata());
         QCOMPARE(m_state->curid, std::uint8_t(0));
         // Even when a request went out addressed to ID 0.
-        m_ctrl->expectreplyfrom(24, 0);
+        m_ctrl->sendframebytes(24, 0, 0x50, QStringLiteral("00"));
         const DeviceData before = *m_state->curdevice;
         m_ctrl->dataReceived(reply);
         QCOMPARE(m_log->entries, QStringList{});
         QVERIFY(m_state->curdevice->sameparameters(before));
     }
 
-    void muteReportOfAnotherDeviceGoesToItsStore()
+    // While a reply's signals run, its address is readable; a reply handed
+    // on inside a receiver (which waited with events) leaves the outer
+    // reply's address in place for its later signals; between replies it
+    // reads 0 and 0.
+    void theAddressIsReadableWhileTheSignalsRun()
     {
-        DeviceData *other = getdevicedata(22, 3);
-        other->gains[0].mute = 0;
-        other->gains[11].mute = 0;
-        const QByteArray report = hex("445566 16 03 57 0c 010000000000000000000001 68 112233");
-        m_ctrl->dataReceived(report);
-        QVERIFY(m_log->entries.isEmpty());
-        QCOMPARE(other->gains[0].mute, std::uint8_t(1));
-        QCOMPARE(other->gains[1].mute, std::uint8_t(0));
-        QCOMPARE(other->gains[11].mute, std::uint8_t(1));
-        // The current device's store is not touched by it.
-        QCOMPARE(m_state->curdevice->gains[1].mute, std::uint8_t(1));
+        QStringList seen;
+        const auto address = [this] {
+            return QStringLiteral("%1:%2").arg(m_ctrl->replymodel()).arg(m_ctrl->replyid());
+        };
+        bool nested = false;
+        connect(m_ctrl, &CComCtrl::readprogramname, this, [&] {
+            seen << "name " + address();
+            if (!nested) {
+                nested = true;
+                m_ctrl->dataReceived(hex("445566 14 07 62 00 69 112233"));
+            }
+        });
+        connect(m_ctrl, &CComCtrl::loadcurprogramisready, this,
+                [&] { seen << "ready " + address(); });
+        connect(m_ctrl, &CComCtrl::loadname, this, [&] { seen << "flag " + address(); });
+        connect(m_ctrl, &CComCtrl::replyaccepted, this,
+                [&](byte m, byte i, byte c, const QString &data) {
+                    seen << QStringLiteral("accepted %1:%2 %3 %4 at %5")
+                                .arg(m)
+                                .arg(i)
+                                .arg(c, 2, 16, QLatin1Char('0'))
+                                .arg(data, address());
+                });
+        // Name of program 5 from TOSKEN 3 (not the current device, never
+        // asked): 22 data bytes, sum 03 + 64 + 16 + 05 + 01 + 0x280 = 0x303.
+        m_ctrl->dataReceived(hex("445566 16 03 64 16 05 01") + QByteArray(20, ' ') +
+                             hex("03 112233"));
+        QCOMPARE(seen,
+                 (QStringList{"name 22:3", "ready 20:7", "accepted 20:7 62  at 20:7", "flag 22:3",
+                              "accepted 22:3 64 0501" + QStringLiteral("20").repeated(20) +
+                                  " at 22:3"}));
+        QCOMPARE(address(), QStringLiteral("0:0"));
     }
 
-    void muteReportOfAnUnknownDeviceIsDropped()
-    {
-        m_ctrl->dataReceived(hex("445566 16 04 57 0c 010000000000000000000001 69 112233"));
-        QVERIFY(m_log->entries.isEmpty());
-        QVERIFY(!hasdevicedata(22, 4));
-    }
-
-    void repliesCountFromTheDeviceTheRequestWentTo()
-    {
-        // A request to TOSKEN 3 while MAVREL 1 stays current: TOSKEN 3's
-        // reply counts, MAVREL 1's does not.
-        m_ctrl->sendframebytes(22, 3, 0x02, QStringLiteral("00"));
-        m_ctrl->dataReceived(hex("445566 18 01 03 00 04 112233"));
-        m_ctrl->dataReceived(hex("445566 16 03 03 00 06 112233"));
-        QCOMPARE(m_log->entries, QStringList{"connectok(16030300)"});
-        QCOMPARE(m_state->curid, std::uint8_t(1));
-        // A probe names no device whose replies would count.
-        m_ctrl->sendframebytes(20, 5, 0x01, QStringLiteral("00"));
-        m_ctrl->dataReceived(hex("445566 16 03 50 00 53 112233"));
-        QCOMPARE(m_log->entries.last(), QStringLiteral("getgainisok"));
-        m_ctrl->dataReceived(hex("445566 14 05 50 00 55 112233"));
-        QCOMPARE(m_log->entries.size(), 2);
-    }
-
-    void withoutApplicationStateOnlyFindCounts()
+    // The parser needs no application state: it stores nothing and asks
+    // nothing of the current device.
+    void repliesAreHandedOnWithoutApplicationState()
     {
         setappstate(nullptr);
         m_ctrl->dataReceived(hex("445566 18 01 50 00 51 112233") + kFind);
-        QCOMPARE(m_log->entries, QStringList{"findok(24,1)"});
+        m_ctrl->dataReceived(hex("445566 18 01 57 0c 010001000000000000000001 67 112233"));
+        QCOMPARE(m_log->entries, (QStringList{"getgainisok", "findok(24,1)",
+                                              "muterevok(010001000000000000000001)"}));
         setappstate(m_state);
     }
 };
