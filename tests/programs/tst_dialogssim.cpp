@@ -483,5 +483,7 @@ private slots:
     }
 };
 
+// Runs as 2 CTest tests side by side, each running every other test function.
+MAVREL_TEST_SHARDS(2)
 MAVREL_TEST_MAIN(TestDialogsSim)
 #include "tst_dialogssim.moc"

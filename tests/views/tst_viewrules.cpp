@@ -703,5 +703,7 @@ private slots:
     }
 };
 
+// Runs as 4 CTest tests side by side, one for each test function.
+MAVREL_TEST_SHARDS(4)
 MAVREL_TEST_MAIN(TestViewRules)
 #include "tst_viewrules.moc"
