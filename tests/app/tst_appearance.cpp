@@ -19,6 +19,7 @@
 #include "device/appstate.h"
 #include "dialogs/userdialogs.h"
 #include "programs/dialogcopy.h"
+#include "programs/dialogdevicelock.h"
 #include "programs/dialoginputstr.h"
 #include "programs/dialoglink.h"
 #include "programs/dialogstr.h"
@@ -198,6 +199,7 @@ private:
     std::unique_ptr<DialogStr> namedialog;
     std::unique_ptr<DialogLink> linkdialog;
     std::unique_ptr<DialogCopy> copydialog;
+    std::unique_ptr<DialogDeviceLock> lockdialog;
 
     MainWindow &window() const { return objects->mainwindow(); }
     template <typename T> T *child(const QObject *parent, const char *name) const
@@ -253,6 +255,16 @@ private:
         }
         return copydialog.get();
     }
+    // The device-lock dialog, as the Set Device view opens it.
+    DialogDeviceLock *locks()
+    {
+        if (!lockdialog) {
+            lockdialog = std::make_unique<DialogDeviceLock>(window().formsetview());
+            lockdialog->setWindowModality(Qt::NonModal);
+            lockdialog->show();
+        }
+        return lockdialog.get();
+    }
 
 private slots:
     void initTestCase()
@@ -270,6 +282,7 @@ private slots:
         namedialog.reset();
         linkdialog.reset();
         copydialog.reset();
+        lockdialog.reset();
         objects.reset();
     }
     void init() { mavreltest::failOnWarnings(); }
@@ -662,7 +675,7 @@ private slots:
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
     }
 
-    // The chosen radio button of the link and copy dialogs stands out: the
+    // The chosen radio button of the link, copy and device-lock dialogs stands out: the
     // pixels that checking it changes contrast at least 3:1 with what they
     // were (the floor for marks that are not text).
     void choicesStandOut_data()
@@ -685,6 +698,12 @@ private slots:
         QTest::newRow("copy input destination") << copy("rbcopyc1");
         QTest::newRow("copy output source") << copy("rbcopyout8");
         QTest::newRow("copy output destination") << copy("rbcopyout31");
+        const auto lock = [](const char *name) {
+            return Find(
+                [name](TestAppearance *t) { return t->child<QRadioButton>(t->locks(), name); });
+        };
+        QTest::newRow("lock type change only") << lock("rbcopya");
+        QTest::newRow("lock type everything") << lock("rbcopyd");
     }
     void choicesStandOut()
     {
@@ -917,6 +936,7 @@ private slots:
         QVERIFY(names()->grab().save(outfile("appearance-namedialog.png")));
         QVERIFY(links()->grab().save(outfile("appearance-linkdialog.png")));
         QVERIFY(copies()->grab().save(outfile("appearance-copydialog.png")));
+        QVERIFY(locks()->grab().save(outfile("appearance-lockdialog.png")));
 
         QDialog *about = aboutdlg();
         about->show();
