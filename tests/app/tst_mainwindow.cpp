@@ -68,18 +68,10 @@ private:
         return d;
     }
 
-    // A processor's reply laid out by hand: 44 55 66, model, ID, command,
-    // N, data, checksum (ID + command + N + data) AND 7F, 11 22 33.
     static QByteArray replyframe(std::uint8_t model, std::uint8_t id, std::uint8_t command,
                                  const QByteArray &data)
     {
-        unsigned sum = id + command + unsigned(data.size());
-        for (char c : data)
-            sum += std::uint8_t(c);
-        QByteArray f = QByteArray::fromHex("445566");
-        f.append(char(model)).append(char(id)).append(char(command)).append(char(data.size()));
-        f.append(data).append(char(sum & 0x7F)).append(QByteArray::fromHex("112233"));
-        return f;
+        return mavreltest::replyframe(model, id, command, data);
     }
 
     // One field of a store that a reply may change.

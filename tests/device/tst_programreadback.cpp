@@ -32,13 +32,8 @@ QByteArray blockreply(std::uint8_t model, std::uint8_t id, int program, int bloc
 {
     QByteArray data;
     data.append(char(program)).append(char(block)).append(bytes);
-    unsigned sum = id + 0x61 + 0x42;
-    for (char c : data)
-        sum += std::uint8_t(c);
-    QByteArray f = QByteArray::fromHex("445566");
-    f.append(char(model)).append(char(id)).append(char(0x61)).append(char(0x42));
-    f.append(data).append(char(sum & 0x7F)).append(QByteArray::fromHex("112233"));
-    return f;
+    Q_ASSERT(data.size() == 0x42);
+    return mavreltest::replyframe(model, id, 0x61, data);
 }
 } // namespace
 

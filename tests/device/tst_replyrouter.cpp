@@ -17,19 +17,7 @@ using mavreltest::hex;
 
 namespace
 {
-// A processor's reply laid out by hand: 44 55 66, model, ID, command, N,
-// data, checksum (ID + command + N + data) AND 7F, 11 22 33.
-QByteArray reply(std::uint8_t model, std::uint8_t id, std::uint8_t command,
-                 const QByteArray &data = {})
-{
-    unsigned sum = id + command + unsigned(data.size());
-    for (char c : data)
-        sum += std::uint8_t(c);
-    QByteArray f = QByteArray::fromHex("445566");
-    f.append(char(model)).append(char(id)).append(char(command)).append(char(data.size()));
-    f.append(data).append(char(sum & 0x7F)).append(QByteArray::fromHex("112233"));
-    return f;
-}
+using mavreltest::replyframe;
 
 const QByteArray kNameFive = QByteArray::fromHex("05 01") + QByteArray("HALL").leftJustified(20);
 } // namespace
@@ -79,15 +67,15 @@ private slots:
         QSignalSpy mutes(router.get(), &ReplyRouter::mutereported);
         QSignalSpy levels(router.get(), &ReplyRouter::levelsreported);
         const QList<QByteArray> replies = {
-            reply(22, 9, 0x02, QByteArray::fromHex("00 03 01 2c 01 07 00")),
-            reply(22, 9, 0x03),
-            reply(22, 9, 0x64, kNameFive),
-            reply(22, 9, 0x61, QByteArray::fromHex("00 00") + QByteArray(64, '\x5a')),
-            reply(22, 9, 0x60, QByteArray::fromHex("00 07")),
-            reply(22, 9, 0x10, QByteArray::fromHex("01")),
-            reply(22, 9, 0x13),
-            reply(22, 9, 0x57, QByteArray(12, '\x01')),
-            reply(22, 9, 0x56, QByteArray(12, '\x3c')),
+            replyframe(22, 9, 0x02, QByteArray::fromHex("00 03 01 2c 01 07 00")),
+            replyframe(22, 9, 0x03),
+            replyframe(22, 9, 0x64, kNameFive),
+            replyframe(22, 9, 0x61, QByteArray::fromHex("00 00") + QByteArray(64, '\x5a')),
+            replyframe(22, 9, 0x60, QByteArray::fromHex("00 07")),
+            replyframe(22, 9, 0x10, QByteArray::fromHex("01")),
+            replyframe(22, 9, 0x13),
+            replyframe(22, 9, 0x57, QByteArray(12, '\x01')),
+            replyframe(22, 9, 0x56, QByteArray(12, '\x3c')),
         };
         for (const QByteArray &r : replies)
             fx->ctrl.dataReceived(r);
@@ -115,7 +103,7 @@ private slots:
         QSignalSpy mutes(router.get(), &ReplyRouter::mutereported);
         QSignalSpy levels(router.get(), &ReplyRouter::levelsreported);
 
-        fx->ctrl.dataReceived(reply(22, 3, 0x02, QByteArray::fromHex("00 02 00 05 00 09 00")));
+        fx->ctrl.dataReceived(replyframe(22, 3, 0x02, QByteArray::fromHex("00 02 00 05 00 09 00")));
         QCOMPARE(connection.count(), 1);
         QCOMPARE(connection.at(0).at(0).value<DeviceData *>(), other);
         QCOMPARE(connection.at(0).at(1).toBool(), true);
@@ -125,17 +113,19 @@ private slots:
         QCOMPARE(int(other->curprogram), 9);
         QCOMPARE(int(other->connectack), 1);
 
-        fx->ctrl.dataReceived(reply(22, 3, 0x57, QByteArray::fromHex("000100000000000000000000")));
+        fx->ctrl.dataReceived(
+            replyframe(22, 3, 0x57, QByteArray::fromHex("000100000000000000000000")));
         QCOMPARE(mutes.count(), 1);
         QCOMPARE(mutes.at(0).at(0).value<DeviceData *>(), other);
         QCOMPARE(int(other->gains[1].mute), 1);
 
-        fx->ctrl.dataReceived(reply(22, 3, 0x56, QByteArray::fromHex("0102030405060708090a0b0c")));
+        fx->ctrl.dataReceived(
+            replyframe(22, 3, 0x56, QByteArray::fromHex("0102030405060708090a0b0c")));
         QCOMPARE(levels.count(), 1);
         QCOMPARE(levels.at(0).at(0).value<DeviceData *>(), other);
         QCOMPARE(levels.at(0).at(1).toString(), QStringLiteral("0102030405060708090a0b0c"));
 
-        fx->ctrl.dataReceived(reply(22, 3, 0x03));
+        fx->ctrl.dataReceived(replyframe(22, 3, 0x03));
         QCOMPARE(connection.count(), 2);
         QCOMPARE(connection.at(1).at(1).toBool(), false);
         QVERIFY(!other->online);
@@ -159,8 +149,8 @@ private slots:
         RequestCycle name(*other, {CMD_READNAME, 5}, {100, 400, 350, 3});
         const bool answered = name.run([this] {
             sendreadname(*other, 5);
-            QTimer::singleShot(10, this,
-                               [this] { fx->ctrl.dataReceived(reply(22, 3, 0x64, kNameFive)); });
+            QTimer::singleShot(
+                10, this, [this] { fx->ctrl.dataReceived(replyframe(22, 3, 0x64, kNameFive)); });
         });
         QVERIFY(answered);
         QCOMPARE(name.cycles(), 1);
@@ -182,9 +172,9 @@ private slots:
             if (nested)
                 return;
             nested = true;
-            fx->ctrl.dataReceived(reply(20, 7, 0x62));
+            fx->ctrl.dataReceived(replyframe(20, 7, 0x62));
         });
-        fx->ctrl.dataReceived(reply(22, 3, 0x64, kNameFive));
+        fx->ctrl.dataReceived(replyframe(22, 3, 0x64, kNameFive));
         QVERIFY(nested);
         QCOMPARE(int(other->nametable[4].exists), 1);
         QCOMPARE(int(other->loadname), 1);

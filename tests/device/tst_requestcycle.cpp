@@ -18,18 +18,7 @@ constexpr std::uint8_t kRecall = 0x62;
 constexpr std::uint8_t kDelete = 0x66;
 constexpr std::uint8_t kStore = 0x63;
 
-// A processor's reply laid out by hand: 44 55 66, model, ID, command, N,
-// data, checksum (ID + command + N + data) AND 7F, 11 22 33.
-QByteArray reply(std::uint8_t model, std::uint8_t id, std::uint8_t command, const QByteArray &data)
-{
-    unsigned sum = id + command + unsigned(data.size());
-    for (char c : data)
-        sum += std::uint8_t(c);
-    QByteArray f = QByteArray::fromHex("445566");
-    f.append(char(model)).append(char(id)).append(char(command)).append(char(data.size()));
-    f.append(data).append(char(sum & 0x7F)).append(QByteArray::fromHex("112233"));
-    return f;
-}
+using mavreltest::replyframe;
 
 // Short cycles: pause 100, time-out 400, poll 350 (scaled: 40, 100, 88 ms).
 RequestTiming shorttiming(int limit = 11)
@@ -85,7 +74,7 @@ private slots:
     void theAwaitedReplyEndsTheWait()
     {
         answers = [](int) {
-            return QList<QByteArray>{reply(24, 1, kRecall, QByteArray("\x05", 1))};
+            return QList<QByteArray>{replyframe(24, 1, kRecall, QByteArray("\x05", 1))};
         };
         QList<int> after;
         RequestCycle cycle(*device, {kRecall, 5}, shorttiming());
@@ -102,12 +91,12 @@ private slots:
     void otherRepliesDoNotCount_data()
     {
         QTest::addColumn<QByteArray>("wrong");
-        QTest::newRow("delete reply") << reply(24, 1, kDelete, QByteArray("\x05", 1));
-        QTest::newRow("store reply") << reply(24, 1, kStore, QByteArray("\x05", 1));
-        QTest::newRow("other program") << reply(24, 1, kRecall, QByteArray("\x06", 1));
-        QTest::newRow("no program") << reply(24, 1, kRecall, QByteArray());
-        QTest::newRow("other device") << reply(24, 2, kRecall, QByteArray("\x05", 1));
-        QTest::newRow("other model") << reply(22, 1, kRecall, QByteArray("\x05", 1));
+        QTest::newRow("delete reply") << replyframe(24, 1, kDelete, QByteArray("\x05", 1));
+        QTest::newRow("store reply") << replyframe(24, 1, kStore, QByteArray("\x05", 1));
+        QTest::newRow("other program") << replyframe(24, 1, kRecall, QByteArray("\x06", 1));
+        QTest::newRow("no program") << replyframe(24, 1, kRecall, QByteArray());
+        QTest::newRow("other device") << replyframe(24, 2, kRecall, QByteArray("\x05", 1));
+        QTest::newRow("other model") << replyframe(22, 1, kRecall, QByteArray("\x05", 1));
     }
 
     void otherRepliesDoNotCount()
@@ -115,7 +104,7 @@ private slots:
         QFETCH(QByteArray, wrong);
         answers = [wrong](int n) {
             return n < 3 ? QList<QByteArray>{wrong}
-                         : QList<QByteArray>{reply(24, 1, kRecall, QByteArray("\x05", 1))};
+                         : QList<QByteArray>{replyframe(24, 1, kRecall, QByteArray("\x05", 1))};
         };
         RequestCycle cycle(*device, {kRecall, 5}, shorttiming());
         QVERIFY(cycle.run(recall(5)));
@@ -126,7 +115,7 @@ private slots:
     void anyProgramWhenNoneIsNamed()
     {
         answers = [](int) {
-            return QList<QByteArray>{reply(24, 1, kRecall, QByteArray("\x09", 1))};
+            return QList<QByteArray>{replyframe(24, 1, kRecall, QByteArray("\x09", 1))};
         };
         RequestCycle cycle(*device, {kRecall}, shorttiming());
         QVERIFY(cycle.run(recall(5)));

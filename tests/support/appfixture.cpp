@@ -34,6 +34,18 @@ QStringList hex(const QList<QByteArray> &frames)
     return out;
 }
 
+QByteArray replyframe(std::uint8_t model, std::uint8_t id, std::uint8_t command,
+                      const QByteArray &data)
+{
+    unsigned sum = id + command + unsigned(data.size());
+    for (char c : data)
+        sum += std::uint8_t(c);
+    QByteArray f = QByteArray::fromHex("445566");
+    f.append(char(model)).append(char(id)).append(char(command)).append(char(data.size()));
+    f.append(data).append(char(sum & 0x7F)).append(QByteArray::fromHex("112233"));
+    return f;
+}
+
 std::uint8_t commandof(const QByteArray &frame)
 {
     return frame.size() > 5 ? std::uint8_t(frame.at(5)) : 0;

@@ -45,6 +45,11 @@ namespace mavreltest
 QString hex(const QByteArray &bytes);
 QStringList hex(const QList<QByteArray> &frames);
 
+// A processor's reply laid out by hand: 44 55 66, model, ID, command, N,
+// data, checksum (ID + command + N + data) AND 7F, 11 22 33.
+QByteArray replyframe(std::uint8_t model, std::uint8_t id, std::uint8_t command,
+                      const QByteArray &data = {});
+
 // Waits in tests take a quarter of their time, 40 ms at least.
 constexpr double kTestTimeScale = 0.25;
 
