@@ -186,25 +186,52 @@ private slots:
         QVERIFY(!fx->state.payload.contains(QStringLiteral("6162")));
     }
 
+    // Lock and UnLock refuse before anything is sent: an empty password, a
+    // confirmation answered No, and a password being set that holds a
+    // character Latin-1 cannot hold (it would reach the processor with '?' in
+    // its place, and another password would then open the lock).
     void lockRefusesBeforeSending_data()
     {
         QTest::addColumn<bool>("project");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asks");   // the one box is the confirmation
         QTest::addColumn<QString>("box"); // title of the one box shown
-        QTest::newRow("device lock, empty") << false << "pushButton_lock_2"
-                                            << "" << true << "Password is empty";
-        QTest::newRow("device unlock, empty") << false << "pushButton_unlock"
-                                              << "" << true << "Password is empty";
-        QTest::newRow("device lock, No") << false << "pushButton_lock_2"
-                                         << "ab" << false << "Lock";
-        QTest::newRow("project lock, empty") << true << "pushButton_lock_2"
-                                             << "" << true << "Password is empty";
-        QTest::newRow("project unlock, empty") << true << "pushButton_unlock"
-                                               << "" << true << "Password is empty";
-        QTest::newRow("project lock, No") << true << "pushButton_lock_2"
-                                          << "ab" << false << "Project Lock";
+        QTest::addColumn<QString>("text");
+        const QString lock = QStringLiteral("pushButton_lock_2");
+        const QString unlock = QStringLiteral("pushButton_unlock");
+        const QString empty = QStringLiteral("Password is empty");
+        const QString input = QStringLiteral("Please input password");
+        const QString invalid = QStringLiteral("Password is invalid");
+        const QString latin1 = QStringLiteral("Please input a password of Latin-1 characters only");
+        const QString chinese = QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81"); // 2 characters
+        QTest::newRow("device lock, empty")
+            << false << lock << "" << true << false << empty << input;
+        QTest::newRow("device unlock, empty")
+            << false << unlock << "" << true << false << empty << input;
+        QTest::newRow("device lock, No") << false << lock << "ab" << false << true << "Lock"
+                                         << "Do you Set Lock?";
+        QTest::newRow("project lock, empty")
+            << true << lock << "" << true << false << empty << input;
+        QTest::newRow("project unlock, empty")
+            << true << unlock << "" << true << false << empty << input;
+        QTest::newRow("project lock, No") << true << lock << "ab" << false << true << "Project Lock"
+                                          << "Do you Set Project Lock?";
+        QTest::newRow("device lock, two of four beyond Latin-1")
+            << false << lock << chinese + QStringLiteral("12") << true << false << invalid
+            << latin1;
+        QTest::newRow("device lock, euro sign")
+            << false << lock << QString::fromUtf8("ab\xe2\x82\xac") << true << false << invalid
+            << latin1;
+        QTest::newRow("device lock, outside the basic plane")
+            << false << lock << QString::fromUtf8("a\xf0\x9f\x94\x92") << true << false << invalid
+            << latin1;
+        QTest::newRow("project lock, all beyond Latin-1")
+            << true << lock << chinese << true << false << invalid << latin1;
+        QTest::newRow("project lock, last of eight beyond Latin-1")
+            << true << lock << QStringLiteral("abcdefg") + QChar(0x0100) << true << false << invalid
+            << latin1;
     }
     void lockRefusesBeforeSending()
     {
@@ -212,7 +239,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, password);
         QFETCH(bool, answer);
+        QFETCH(bool, asks);
         QFETCH(QString, box);
+        QFETCH(QString, text);
         makeonline();
         std::unique_ptr<QDialog> dlg;
         if (project)
@@ -229,58 +258,9 @@ private slots:
         QCOMPARE(int(device->lockresult), 1); // no flag touched
         const auto boxes = dialogs->boxes();
         QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, asks ? Kind::Ask : Kind::Critical);
         QCOMPARE(boxes.first().title, box);
-        if (password.isEmpty()) {
-            QCOMPARE(boxes.first().kind, Kind::Critical);
-            QCOMPARE(boxes.first().text, QStringLiteral("Please input password"));
-        } else {
-            QCOMPARE(boxes.first().kind, Kind::Ask);
-            QCOMPARE(boxes.first().text, project ? QStringLiteral("Do you Set Project Lock?")
-                                                 : QStringLiteral("Do you Set Lock?"));
-        }
-        QVERIFY(dlg->isVisible()); // the dialog stays with its input
-    }
-
-    // A password being set that holds a character Latin-1 cannot hold would
-    // reach the processor with '?' in its place, and another password would
-    // open the lock: it is refused before the confirmation, nothing is sent.
-    void settingPasswordBeyondLatin1IsRefused_data()
-    {
-        QTest::addColumn<bool>("project");
-        QTest::addColumn<QString>("password");
-        const QString chinese = QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81"); // 2 characters
-        QTest::newRow("device lock, two of four") << false << chinese + QStringLiteral("12");
-        QTest::newRow("device lock, euro sign") << false << QString::fromUtf8("ab\xe2\x82\xac");
-        QTest::newRow("device lock, outside the basic plane")
-            << false << QString::fromUtf8("a\xf0\x9f\x94\x92");
-        QTest::newRow("project lock, all") << true << chinese;
-        QTest::newRow("project lock, last of eight")
-            << true << QStringLiteral("abcdefg") + QChar(0x0100);
-    }
-    void settingPasswordBeyondLatin1IsRefused()
-    {
-        QFETCH(bool, project);
-        QFETCH(QString, password);
-        makeonline();
-        std::unique_ptr<QDialog> dlg;
-        if (project)
-            dlg = std::make_unique<DialogProjectLock>();
-        else
-            dlg = std::make_unique<DialogDeviceLock>();
-        dlg->show();
-        typepassword(*dlg, password);
-        dialogs->askAnswers.enqueue(true);
-        device->lockresult = 1;
-        click(*dlg, "pushButton_lock_2");
-
-        QVERIFY(fx->frames.isEmpty());
-        QCOMPARE(int(device->lockresult), 1); // no flag touched
-        const auto boxes = dialogs->boxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().kind, Kind::Critical);
-        QCOMPARE(boxes.first().title, QStringLiteral("Password is invalid"));
-        QCOMPARE(boxes.first().text,
-                 QStringLiteral("Please input a password of Latin-1 characters only"));
+        QCOMPARE(boxes.first().text, text);
         QCOMPARE(boxes.first().parent, dlg.get());
         QVERIFY(dlg->isVisible()); // the dialog stays with its input
         QVERIFY(!fx->state.busy);
