@@ -413,57 +413,37 @@ private slots:
                  QString::number(double(float(freqtable[61])), 'f', 1));
     }
 
+    // A typed cut-off selects the table entry at or above the number, within
+    // the crossing rule. A number far beyond the table selects its end, as
+    // in the bands' frequency edits: the top (21.4 kHz for the high-pass,
+    // 21.9 kHz for the low-pass) or the bottom that the crossing rule leaves;
+    // those rows also check the frame: 23 05, OUT1 (10), filter (00
+    // high-pass, 01 low-pass), slope, index low byte first.
     void typedCutoff_data()
-    {
-        QTest::addColumn<int>("startlow");
-        QTest::addColumn<bool>("low");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("index");
-        QTest::newRow("1000 Hz") << 300 << true << "1000" << 238;
-        QTest::newRow("999 Hz") << 300 << true << "999" << 238;
-        QTest::newRow("1001 Hz takes the next entry") << 300 << true << "1001" << 239;
-        QTest::newRow("low-pass above 21.9 kHz") << 300 << true << "25000" << 398;
-        QTest::newRow("high-pass above 21.4 kHz") << 398 << false << "25000" << 397;
-        QTest::newRow("high-pass stops below the low-pass") << 300 << false << "5000" << 299;
-        QTest::newRow("below 19.7 Hz") << 300 << false << "10" << 35;
-        QTest::newRow("not a number") << 300 << false << "abc" << 35;
-        QTest::newRow("infinite") << 398 << false << "inf" << 397;
-        QTest::newRow("minus infinite") << 300 << false << "-inf" << 35;
-        QTest::newRow("nan") << 300 << false << "nan" << 35;
-        QTest::newRow("beyond single precision") << 300 << false << "1e300" << 299;
-    }
-
-    void typedCutoff()
-    {
-        QFETCH(int, startlow);
-        QFETCH(bool, low);
-        QFETCH(QString, text);
-        QFETCH(int, index);
-        m_device->highpass[0] = {3, 40};
-        m_device->lowpass[0] = {6, startlow};
-        showactive();
-        open(kOut1);
-        QLineEdit *edit = child<QLineEdit>(low ? "Editeqfreqlow" : "Editeqfreqhigh");
-        edit->setFocus();
-        edit->setText(text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE((low ? m_device->lowpass[0] : m_device->highpass[0]).freq, index);
-        QCOMPARE(edit->text(), QString::number(double(float(freqtable[size_t(index)])), 'f', 1));
-    }
-
-    // A number typed far beyond the table selects its end, as in the bands'
-    // frequency edits: the top (21.4 kHz for the high-pass, 21.9 kHz for the
-    // low-pass) or the bottom that the crossing rule leaves. Frames: 23 05,
-    // OUT1 (10), filter (00 high-pass, 01 low-pass), slope, index low byte
-    // first.
-    void typedCutoffFarBeyondSendsTheEnd_data()
     {
         QTest::addColumn<int>("starthigh");
         QTest::addColumn<int>("startlow");
         QTest::addColumn<bool>("low");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("sent"); // empty: frames not checked
+        QTest::newRow("1000 Hz") << 40 << 300 << true << "1000" << 238 << QByteArray();
+        QTest::newRow("999 Hz") << 40 << 300 << true << "999" << 238 << QByteArray();
+        QTest::newRow("1001 Hz takes the next entry")
+            << 40 << 300 << true << "1001" << 239 << QByteArray();
+        QTest::newRow("low-pass above 21.9 kHz")
+            << 40 << 300 << true << "25000" << 398 << QByteArray();
+        QTest::newRow("high-pass above 21.4 kHz")
+            << 40 << 398 << false << "25000" << 397 << QByteArray();
+        QTest::newRow("high-pass stops below the low-pass")
+            << 40 << 300 << false << "5000" << 299 << QByteArray();
+        QTest::newRow("below 19.7 Hz") << 40 << 300 << false << "10" << 35 << QByteArray();
+        QTest::newRow("not a number") << 40 << 300 << false << "abc" << 35 << QByteArray();
+        QTest::newRow("infinite") << 40 << 398 << false << "inf" << 397 << QByteArray();
+        QTest::newRow("minus infinite") << 40 << 300 << false << "-inf" << 35 << QByteArray();
+        QTest::newRow("nan") << 40 << 300 << false << "nan" << 35 << QByteArray();
+        QTest::newRow("high-pass 1e300 stops below the low-pass")
+            << 40 << 300 << false << "1e300" << 299 << QByteArray();
         QTest::newRow("low-pass 1e39") << 40 << 300 << true << "1e39" << 398
                                        << frame("112233 18 01 23 05 10 01 06 8e 01 4f 445566");
         QTest::newRow("high-pass 1e39") << 40 << 398 << false << "1e39" << 397
@@ -475,7 +455,7 @@ private slots:
         QTest::newRow("low-pass 1e300") << 40 << 300 << true << "1e300" << 398
                                         << frame("112233 18 01 23 05 10 01 06 8e 01 4f 445566");
     }
-    void typedCutoffFarBeyondSendsTheEnd()
+    void typedCutoff()
     {
         QFETCH(int, starthigh);
         QFETCH(int, startlow);
@@ -492,6 +472,9 @@ private slots:
         edit->setText(text);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE((low ? m_device->lowpass[0] : m_device->highpass[0]).freq, index);
+        QCOMPARE(edit->text(), QString::number(double(float(freqtable[size_t(index)])), 'f', 1));
+        if (sent.isEmpty())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(frames(0x23).size(), 1, 1000);
         settle();
         QCOMPARE(mavreltest::hex(m_fx->frames), QStringList{mavreltest::hex(sent)});
