@@ -9,7 +9,11 @@ OperationProgress::OperationProgress(QWidget *parent, const QString &title, cons
     o.value = first;
     o.cancelButton = false;
     o.flags = Qt::ToolTip;
-    o.modality = Qt::ApplicationModal;
+    // Not modal: Qt passes no close from the window manager to a window
+    // that a modal one blocks, and closing the main window must end the
+    // operation. The busy state refuses every edit, operation and device
+    // switch meanwhile.
+    o.modality = Qt::NonModal;
     m_progress = userdialogs().progress(parent, o);
     if (cursor)
         m_cursor = std::make_unique<BusyCursor>();
