@@ -1,8 +1,14 @@
 #include "dialogs/operationprogress.h"
 
+#include "device/appstate.h"
+
 OperationProgress::OperationProgress(QWidget *parent, const QString &title, const QString &label,
                                      int first, bool cursor)
 {
+    // An aborted operation opens nothing more: the main window has closed,
+    // and a window shown now would keep the program from ending.
+    if (operationaborted())
+        return;
     ProgressOptions o;
     o.title = title;
     o.label = label;

@@ -5,6 +5,9 @@
 // when asked. close() (or going out of scope) sets 100, which hides it, and
 // restores the cursor.
 //
+// Once the running operation is aborted (the main window closed) it opens
+// nothing: no window, no cursor.
+//
 // The window is not modal, so that closing the main window reaches the
 // main window and ends the operation; the busy state that every operation
 // holds refuses edits, other operations and device switches meanwhile.

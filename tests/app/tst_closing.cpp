@@ -16,8 +16,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -34,6 +36,7 @@ constexpr quint8 kDisconnect = 0x03;
 constexpr quint8 kGainMute = 0x50;
 constexpr quint8 kWriteBlock = 0x60;
 constexpr quint8 kReadBlock = 0x61;
+constexpr quint8 kReadName = 0x64;
 // Time-out of one block request of the program files.
 constexpr int kRequestTimeoutMs = 2000;
 
@@ -56,10 +59,10 @@ private:
     mavreltest::WindowFixture *fx = nullptr;
     SimProcess *sim = nullptr;
 
-    bool startline(const QStringList &options, double scale = mavreltest::kTestTimeScale)
+    bool startline(const QStringList &options)
     {
         line = std::make_unique<mavreltest::SimLine>();
-        if (!line->start(options, scale))
+        if (!line->start(options))
             return false;
         fx = line->fx.get();
         sim = line->sim.get();
@@ -156,14 +159,21 @@ private slots:
 
     // A long operation of the device view with its progress window up: the
     // window manager's close ends it at once (no frame of it after the
-    // close, no box, the port closed) and the program with it.
+    // close, no box, the port closed), and the program with it.
     void windowManagerCloseDuringProgress_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("command");  // what the operation sends over and over
-        QTest::addColumn<int>("filesize"); // of the file it loads, 0: it saves one
-        QTest::newRow("Load all from PC") << "btnloadcurdata_5" << int(kWriteBlock) << 49920;
-        QTest::newRow("Save all to PC") << "btnloadcurdata_4" << int(kReadBlock) << 0;
+        QTest::addColumn<int>("filesize"); // of the file it loads, 0: none
+        QTest::addColumn<int>("closeat");  // the progress value at which the user closes
+        QTest::newRow("Load all from PC") << "btnloadcurdata_5" << int(kWriteBlock) << 49920 << 0;
+        QTest::newRow("Load all from PC, after the blocks")
+            << "btnloadcurdata_5" << int(kWriteBlock) << 49920 << 80;
+        QTest::newRow("Save all to PC") << "btnloadcurdata_4" << int(kReadBlock) << 0 << 0;
+        QTest::newRow("Save all to PC, after the blocks")
+            << "btnloadcurdata_4" << int(kReadBlock) << 0 << 77;
+        QTest::newRow("Load from PC") << "btnloadFromPc" << int(kWriteBlock) << 1664 << 0;
+        QTest::newRow("Refresh") << "btn_ref" << int(kReadName) << 0 << 0;
     }
 
     void windowManagerCloseDuringProgress()
@@ -171,6 +181,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, command);
         QFETCH(int, filesize);
+        QFETCH(int, closeat);
         dialogs.reset(); // the Qt progress windows instead
         RealProgressDialogs real;
         QTemporaryDir dir;
@@ -184,19 +195,22 @@ private slots:
         } else {
             real.saveAnswers.enqueue(file);
         }
-        // Real time: the progress windows keep the times of a real run.
-        QVERIFY(startline({"--device", "MAVREL:1"}, 1.0));
+        QVERIFY(startline({"--device", "MAVREL:1"}));
         DeviceData *d = openandaddmavrel();
         QVERIFY(d);
         fx->window->connectdevice();
         QVERIFY(d->online);
         auto *view = fx->child<FormSetView>("FormSetView");
         view->refreshdata();
+        // User program 1 selected.
+        mavreltest::requirechild<QTabWidget>(view, "tabWidget")->setCurrentIndex(0);
         const auto sent = [this, command] { return int(fx->framesof(quint8(command)).size()); };
         const int sentbefore = sent();
 
-        // As soon as a progress window shows, the user closes the main window
-        // from its frame.
+        // The operation runs inside the application's event loop, as in the
+        // program. As soon as its progress window shows, the user closes the
+        // main window from its frame; it is the last window, so the program
+        // ends.
         bool shown = false;
         bool closed = false;
         int sentatclose = -1;
@@ -206,10 +220,10 @@ private slots:
         QTimer watch;
         watch.setInterval(20);
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (!shownprogress()) {
+            if (!shownprogress() || shownprogress()->value() < closeat) {
                 if (sincestart.elapsed() > 20000) {
                     watch.stop();
-                    abortoperation(); // never shown: the test fails below
+                    QCoreApplication::exit(1); // never shown
                 }
                 return;
             }
@@ -221,18 +235,27 @@ private slots:
             closeaswindowmanager(fx->window.get());
             closed = !fx->window->isVisible();
             if (!closed)
-                abortoperation(); // the test fails below; end the operation now
+                QCoreApplication::exit(1); // refused: the test fails below
         });
+        QPushButton *start = mavreltest::requirechild<QPushButton>(view, qPrintable(button));
+        QTimer::singleShot(0, start, [start] { start->click(); });
+        // Should the close not end the program, the test still ends.
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, this, [] { QCoreApplication::exit(2); });
+        safety.start(40000);
         sincestart.start();
         watch.start();
-        mavreltest::requirechild<QPushButton>(view, qPrintable(button))->click();
+        const int rc = QApplication::exec();
         const qint64 ended = sinceclose.isValid() ? sinceclose.elapsed() : -1;
         watch.stop();
+        safety.stop();
 
         QVERIFY(shown);
         QVERIFY(closed);
-        // The operation ends within the time-out of one of its requests,
-        // which the close cuts short.
+        QCOMPARE(rc, 0);
+        // The program ends within the time-out of one of the operation's
+        // requests, which the close cuts short.
         QVERIFY2(ended >= 0 && ended < scaledms(kRequestTimeoutMs),
                  qPrintable(QStringLiteral("%1 %2").arg(ended).arg(beforeclose)));
         QVERIFY(sentatclose > sentbefore);
