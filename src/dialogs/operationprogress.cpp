@@ -1,15 +1,25 @@
 #include "dialogs/operationprogress.h"
 
+#include "device/appstate.h"
+
 OperationProgress::OperationProgress(QWidget *parent, const QString &title, const QString &label,
                                      int first, bool cursor)
 {
+    // An aborted operation opens nothing more: the main window has closed,
+    // and a window shown now would keep the program from ending.
+    if (operationaborted())
+        return;
     ProgressOptions o;
     o.title = title;
     o.label = label;
     o.value = first;
     o.cancelButton = false;
     o.flags = Qt::ToolTip;
-    o.modality = Qt::ApplicationModal;
+    // Not modal: Qt passes no close from the window manager to a window
+    // that a modal one blocks, and closing the main window must end the
+    // operation. The busy state refuses every edit, operation and device
+    // switch meanwhile.
+    o.modality = Qt::NonModal;
     m_progress = userdialogs().progress(parent, o);
     if (cursor)
         m_cursor = std::make_unique<BusyCursor>();

@@ -1,9 +1,16 @@
 #pragma once
 // The progress window of one program operation, opened through the dialog
 // seam (so an idle view shows none and tests see it): title, label and first
-// value, a tool-tip window without a cancel button, application-modal; the
-// busy cursor with it when asked. close() (or going out of scope) sets 100,
-// which hides it, and restores the cursor.
+// value, a tool-tip window without a cancel button; the busy cursor with it
+// when asked. close() (or going out of scope) sets 100, which hides it, and
+// restores the cursor.
+//
+// Once the running operation is aborted (the main window closed) it opens
+// nothing: no window, no cursor.
+//
+// The window is not modal, so that closing the main window reaches the
+// main window and ends the operation; the busy state that every operation
+// holds refuses edits, other operations and device switches meanwhile.
 
 #include "dialogs/busycursor.h"
 #include "dialogs/userdialogs.h"

@@ -16,6 +16,10 @@ namespace
 
 UserDialogs *g_installed = nullptr;
 
+// Shown as soon as it is made, whatever its values, and up until its value
+// reaches the maximum: QProgressDialog's own rule would show it only once
+// the operation has run 4 s or promises to, so short operations and those
+// whose values jump showed nothing, or showed it for their last moment.
 class QtProgress : public UserProgress
 {
 public:
@@ -28,14 +32,27 @@ public:
             dialog.setCancelButton(nullptr);
         dialog.setWindowTitle(o.title);
         dialog.setLabelText(o.label);
+        dialog.setMinimumDuration(0);
         dialog.setRange(o.minimum, o.maximum);
         dialog.setValue(o.value);
+        m_closed = o.value == o.maximum;
+        if (!m_closed)
+            dialog.show();
     }
-    void setValue(int value) override { dialog.setValue(value); }
+    void setValue(int value) override
+    {
+        // At its maximum it resets and hides; a later value would show it
+        // again after the operation closed it.
+        if (m_closed)
+            return;
+        dialog.setValue(value);
+        m_closed = value == dialog.maximum();
+    }
     void setLabelText(const QString &text) override { dialog.setLabelText(text); }
 
 private:
     QProgressDialog dialog;
+    bool m_closed = false;
 };
 
 QString runFileDialog(QWidget *parent, const QString &caption, const QString &dir,

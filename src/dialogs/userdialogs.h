@@ -25,8 +25,8 @@ struct ProgressOptions {
     Qt::WindowModality modality = Qt::NonModal;
 };
 
-// One running progress display. Setting the maximum value resets and hides
-// it, as QProgressDialog does.
+// One running progress display: shown when it is made and kept up until its
+// value is set to the maximum, which resets and hides it for good.
 class UserProgress
 {
 public:

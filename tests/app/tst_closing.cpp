@@ -2,30 +2,52 @@
 // no port, no box after the close), edits still waiting in a view's batch go
 // out first, then the goodbye frames, then the port closes.
 #include "appfixture.h"
+#include "realprogress.h"
 #include "scripteddialogs.h"
 #include "simprocess.h"
 #include "testmain.h"
 
 #include "app/mainwindow.h"
+#include "programs/formsetview.h"
 #include "serial/myserialport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using mavreltest::commandof;
 using mavreltest::hex;
+using mavreltest::shownprogress;
 
 namespace
 {
 constexpr quint8 kFind = 0x01;
 constexpr quint8 kDisconnect = 0x03;
 constexpr quint8 kGainMute = 0x50;
+constexpr quint8 kWriteBlock = 0x60;
 constexpr quint8 kReadBlock = 0x61;
+constexpr quint8 kReadName = 0x64;
+// Time-out of one block request of the program files.
+constexpr int kRequestTimeoutMs = 2000;
+
+// Closes the window as the window manager does (its close button, Alt+F4):
+// the platform's close request, which Qt does not pass on to a window that a
+// modal window blocks.
+void closeaswindowmanager(QWidget *window)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle());
+}
 } // namespace
 
 class TestClosing : public QObject
@@ -133,6 +155,118 @@ private slots:
         QVERIFY(!fx->ctrl.serialport()->isopen());
         QVERIFY(dialogs->records.isEmpty());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A long operation of the device view with its progress window up: the
+    // window manager's close ends it at once (no frame of it after the
+    // close, no box, the port closed), and the program with it.
+    void windowManagerCloseDuringProgress_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("command");  // what the operation sends over and over
+        QTest::addColumn<int>("filesize"); // of the file it loads, 0: none
+        QTest::addColumn<int>("closeat");  // the progress value at which the user closes
+        QTest::newRow("Load all from PC") << "btnloadcurdata_5" << int(kWriteBlock) << 49920 << 0;
+        QTest::newRow("Load all from PC, after the blocks")
+            << "btnloadcurdata_5" << int(kWriteBlock) << 49920 << 80;
+        QTest::newRow("Save all to PC") << "btnloadcurdata_4" << int(kReadBlock) << 0 << 0;
+        QTest::newRow("Save all to PC, after the blocks")
+            << "btnloadcurdata_4" << int(kReadBlock) << 0 << 77;
+        QTest::newRow("Load from PC") << "btnloadFromPc" << int(kWriteBlock) << 1664 << 0;
+        QTest::newRow("Refresh") << "btn_ref" << int(kReadName) << 0 << 0;
+    }
+
+    void windowManagerCloseDuringProgress()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, command);
+        QFETCH(int, filesize);
+        QFETCH(int, closeat);
+        dialogs.reset(); // the Qt progress windows instead
+        RealProgressDialogs real;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("programs.KAA"));
+        if (filesize > 0) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(QByteArray(filesize, '\x11')), qint64(filesize));
+            real.openAnswers.enqueue(file);
+        } else {
+            real.saveAnswers.enqueue(file);
+        }
+        QVERIFY(startline({"--device", "MAVREL:1"}));
+        DeviceData *d = openandaddmavrel();
+        QVERIFY(d);
+        fx->window->connectdevice();
+        QVERIFY(d->online);
+        auto *view = fx->child<FormSetView>("FormSetView");
+        view->refreshdata();
+        // User program 1 selected.
+        mavreltest::requirechild<QTabWidget>(view, "tabWidget")->setCurrentIndex(0);
+        const auto sent = [this, command] { return int(fx->framesof(quint8(command)).size()); };
+        const int sentbefore = sent();
+
+        // The operation runs inside the application's event loop, as in the
+        // program. As soon as its progress window shows, the user closes the
+        // main window from its frame; it is the last window, so the program
+        // ends.
+        bool shown = false;
+        bool closed = false;
+        int sentatclose = -1;
+        QElapsedTimer sincestart;
+        QElapsedTimer sinceclose;
+        qint64 beforeclose = -1;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!shownprogress() || shownprogress()->value() < closeat) {
+                if (sincestart.elapsed() > 20000) {
+                    watch.stop();
+                    QCoreApplication::exit(1); // never shown
+                }
+                return;
+            }
+            watch.stop();
+            shown = true;
+            sentatclose = sent();
+            beforeclose = sincestart.elapsed();
+            sinceclose.start();
+            closeaswindowmanager(fx->window.get());
+            closed = !fx->window->isVisible();
+            if (!closed)
+                QCoreApplication::exit(1); // refused: the test fails below
+        });
+        QPushButton *start = mavreltest::requirechild<QPushButton>(view, qPrintable(button));
+        QTimer::singleShot(0, start, [start] { start->click(); });
+        // Should the close not end the program, the test still ends.
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, this, [] { QCoreApplication::exit(2); });
+        safety.start(40000);
+        sincestart.start();
+        watch.start();
+        const int rc = QApplication::exec();
+        const qint64 ended = sinceclose.isValid() ? sinceclose.elapsed() : -1;
+        watch.stop();
+        safety.stop();
+
+        QVERIFY(shown);
+        QVERIFY(closed);
+        QCOMPARE(rc, 0);
+        // The program ends within the time-out of one of the operation's
+        // requests, which the close cuts short.
+        QVERIFY2(ended >= 0 && ended < scaledms(kRequestTimeoutMs),
+                 qPrintable(QStringLiteral("%1 %2").arg(ended).arg(beforeclose)));
+        QVERIFY(sentatclose > sentbefore);
+        QCOMPARE(sent(), sentatclose);
+        QTest::qWait(200);
+        QCOMPARE(int(topc(quint8(command)).size()), sentatclose);
+        QVERIFY(!shownprogress());
+        QVERIFY(!fx->ctrl.serialport()->isopen());
+        QVERIFY(real.boxes().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!fx->state.busy);
     }
 
     void pendingGainEditGoesOutBeforeTheGoodbye()

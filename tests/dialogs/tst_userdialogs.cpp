@@ -2,12 +2,14 @@
 // that the other tests answer dialogs through.
 #include "testmain.h"
 
+#include "realprogress.h"
 #include "scripteddialogs.h"
 
 #include "programs/dialogstr.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QProgressDialog>
 #include <QTimer>
 
 class TestUserDialogs : public QObject
@@ -75,6 +77,54 @@ private slots:
         }
         QCOMPARE(&userdialogs(), before);
         QVERIFY(dynamic_cast<QtUserDialogs *>(&userdialogs()));
+    }
+
+    // The Qt progress window is on screen from the moment it is made until
+    // its value reaches the maximum, whatever the values in between and
+    // however little time passes; a value after that does not bring it back.
+    void qtProgressShowsUntilItsMaximum_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("from the minimum") << 0 << QList<int>{5, 50, 51, 99, 100};
+        QTest::newRow("above the minimum") << 1 << QList<int>{3, 6, 75, 90, 100};
+        QTest::newRow("jumps to the end") << 0 << QList<int>{80, 100};
+        QTest::newRow("no step") << 1 << QList<int>{100};
+    }
+
+    void qtProgressShowsUntilItsMaximum()
+    {
+        QFETCH(int, first);
+        QFETCH(QList<int>, values);
+        RealProgressDialogs real;
+        ProgressOptions o;
+        o.title = QStringLiteral("Write data...");
+        o.label = QStringLiteral("3 ::Write data...");
+        o.value = first;
+        o.cancelButton = false;
+        o.flags = Qt::ToolTip;
+        {
+            auto progress = userdialogs().progress(nullptr, o);
+            for (int value : values)
+                progress->setValue(value);
+            progress->setValue(40); // after the end
+            QProgressDialog *window = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->windowTitle() == o.title)
+                    window = p;
+            QVERIFY(window);
+            QCOMPARE(window->labelText(), o.label);
+            QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::ToolTip);
+        }
+        QCOMPARE(real.seen.size(), 1);
+        const RealProgressDialogs::Seen &seen = real.seen.at(0);
+        QVERIFY(seen.shownatopen);
+        QList<bool> expected(values.size(), true);
+        expected.last() = false;
+        expected.append(false);
+        QCOMPARE(seen.shown, expected);
+        QVERIFY(seen.destroyed);
+        QVERIFY(!mavreltest::shownprogress());
     }
 
     // The program's own dialogs: the scripted seam drives the real dialog

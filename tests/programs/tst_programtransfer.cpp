@@ -5,6 +5,7 @@
 // 60, 42, program, block, the 64 bytes of that block, checksum, 44 55 66; a
 // logo frame carries 13, 31, the slice number and its 48 bytes.
 #include "appfixture.h"
+#include "realprogress.h"
 #include "scripteddialogs.h"
 #include "simprocess.h"
 #include "testmain.h"
@@ -511,6 +512,49 @@ private slots:
         QVERIFY(writesatclose > 0 && writesatclose < 30 * 26);
         QCOMPARE(int(line->fx->framesof(kWriteBlock).size()), writesatclose);
         QCOMPARE(boxes(), QStringList());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void progressWindowShowsThroughout_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Save to PC") << "btnloadcurdata_3"
+                                    << "Load Device Program data...";
+        QTest::newRow("Load from PC") << "btnloadFromPc"
+                                      << "Write data...";
+    }
+
+    // The operation's progress window is on screen from its opening to its
+    // last value before 100, however fast the values come, and gone after.
+    void progressWindowShowsThroughout()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        dialogs.reset();
+        auto *real = new RealProgressDialogs;
+        dialogs.reset(real);
+        QVERIFY(startline({}));
+        device->nametable[0].exists = 1;
+        selectprogram(1);
+        const QString file = path("one.KPA");
+        writefile(file, handmadeprogram(1));
+        dialogs->saveAnswers.enqueue(file);
+        dialogs->openAnswers.enqueue(file);
+        click(button.toLatin1().constData());
+        QCOMPARE(boxes(), QStringList());
+
+        QCOMPARE(real->seen.size(), 1);
+        const RealProgressDialogs::Seen &seen = real->seen.at(0);
+        QCOMPARE(seen.title, title);
+        QVERIFY(seen.shownatopen);
+        QVERIFY(seen.values.size() > 26);
+        QCOMPARE(seen.values.last(), 100);
+        QList<bool> expected(seen.values.size(), true);
+        expected.last() = false;
+        QCOMPARE(seen.shown, expected);
+        QVERIFY(seen.destroyed);
+        QVERIFY(!mavreltest::shownprogress());
         QVERIFY(!QApplication::overrideCursor());
     }
 };
