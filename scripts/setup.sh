@@ -1,13 +1,11 @@
 # Sourced by the other scripts: installs what the build needs on a Debian
 # machine (through sudo when not root) and configures and builds one tree.
 # fonts-liberation2 gives Liberation Sans, which the program shows in place of
-# Arial and SimSun where those are not installed; qt6-base-private-dev gives
-# the window-system interface through which a test closes the main window as
-# the window manager does.
+# Arial and SimSun where those are not installed.
 set -euo pipefail
 
-MAVREL_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev cmake
-                 g++ make libbenchmark-dev clang-format fonts-liberation2)
+MAVREL_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-serialport-dev cmake g++ make
+                 libbenchmark-dev clang-format fonts-liberation2)
 
 mavrel_install_packages() {
     local missing=()

@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 using mavreltest::commandof;
 using mavreltest::hex;
@@ -40,13 +39,19 @@ constexpr quint8 kReadName = 0x64;
 // Time-out of one block request of the program files.
 constexpr int kRequestTimeoutMs = 2000;
 
-// Closes the window as the window manager does (its close button, Alt+F4):
-// the platform's close request, which Qt does not pass on to a window that a
-// modal window blocks.
-void closeaswindowmanager(QWidget *window)
+// Closes the window as the window manager does (its close button, Alt+F4).
+// Qt does not pass the window manager's close on to a window that another
+// modal window blocks (the main window is modal itself, so only a later one
+// does), so the window can be closed that way only while none is up; false
+// without closing it otherwise. (QWindow::close itself passes a modal window
+// by: it is the program's own close.)
+bool closeaswindowmanager(QWidget *window)
 {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window->windowHandle());
+    QWindow *handle = window->windowHandle();
+    const QWindow *modal = QGuiApplication::modalWindow();
+    if (modal && modal != handle)
+        return false;
+    return handle->close();
 }
 } // namespace
 
@@ -232,8 +237,7 @@ private slots:
             sentatclose = sent();
             beforeclose = sincestart.elapsed();
             sinceclose.start();
-            closeaswindowmanager(fx->window.get());
-            closed = !fx->window->isVisible();
+            closed = closeaswindowmanager(fx->window.get()) && !fx->window->isVisible();
             if (!closed)
                 QCoreApplication::exit(1); // refused: the test fails below
         });

@@ -538,7 +538,7 @@ private slots:
         device->nametable[0].exists = 1;
         selectprogram(1);
         const QString file = path("one.KPA");
-        writefile(file, handmadeprogram(1));
+        QVERIFY(writefile(file, handmadeprogram(1)));
         dialogs->saveAnswers.enqueue(file);
         dialogs->openAnswers.enqueue(file);
         click(button.toLatin1().constData());
