@@ -367,9 +367,9 @@ RefreshHold::~RefreshHold()
 namespace
 {
 double g_timescale = 1.0;
+int g_shortestwait = kShortestScaledWait;
 // The local event loops of the waits now running, innermost last.
 QList<QEventLoop *> g_waits;
-constexpr int kShortestScaledWait = 40;
 } // namespace
 
 void abortoperation()
@@ -386,9 +386,10 @@ bool operationaborted()
     return state && state->aborted;
 }
 
-void settimescale(double scale)
+void settimescale(double scale, int shortestms)
 {
     g_timescale = scale > 0.0 ? scale : 1.0;
+    g_shortestwait = g_timescale == 1.0 ? kShortestScaledWait : std::max(1, shortestms);
 }
 
 double timescale()
@@ -401,7 +402,7 @@ int scaledms(int ms)
     if (ms <= 0 || g_timescale == 1.0)
         return ms;
     const int scaled = int(std::lround(ms * g_timescale));
-    return std::clamp(scaled, std::min(ms, kShortestScaledWait), ms);
+    return std::clamp(scaled, std::min(ms, g_shortestwait), ms);
 }
 
 void waitms(int ms)

@@ -249,9 +249,14 @@ bool operationaborted();
 
 // The time scale of waits and timers: 1 in the program. Tests that do not
 // measure time set a smaller one so that they do not wait in real time.
-void settimescale(double scale);
+// Under a scale below 1 no wait is shorter than `shortestms` (40 ms: the
+// serial line is read every 10 ms, and a reply must be able to arrive within
+// a wait); a test whose waits are all followed by polls until a time-out far
+// longer than a reply takes (a transfer of many blocks) may lower it.
+// Setting the scale 1 also sets the shortest wait back to 40 ms.
+constexpr int kShortestScaledWait = 40;
+void settimescale(double scale, int shortestms = kShortestScaledWait);
 double timescale();
 // A wait or timer interval of `ms` milliseconds under the time scale: ms x
-// scale, but never shorter than 40 ms (the serial line is read every 10 ms,
-// and a reply must be able to arrive within a wait), nor longer than ms.
+// scale, but never shorter than the shortest wait, nor longer than ms.
 int scaledms(int ms);

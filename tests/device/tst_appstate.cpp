@@ -418,25 +418,33 @@ private slots:
     void scaledWaits_data()
     {
         QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("shortest"); // 0: the default
         QTest::addColumn<int>("ms");
         QTest::addColumn<int>("scaled");
-        QTest::newRow("scale 1") << 1.0 << 350 << 350;
-        QTest::newRow("quarter of 350") << 0.25 << 350 << 88;
-        QTest::newRow("quarter of 2000") << 0.25 << 2000 << 500;
-        QTest::newRow("200 to 50") << 0.25 << 200 << 50;
-        QTest::newRow("120 held at 40") << 0.25 << 120 << 40;
-        QTest::newRow("50 held at 40") << 0.25 << 50 << 40;
-        QTest::newRow("30 stays 30") << 0.25 << 30 << 30;
-        QTest::newRow("zero") << 0.25 << 0 << 0;
-        QTest::newRow("tenth of 350 held at 40") << 0.1 << 350 << 40;
+        QTest::newRow("scale 1") << 1.0 << 0 << 350 << 350;
+        QTest::newRow("quarter of 350") << 0.25 << 0 << 350 << 88;
+        QTest::newRow("quarter of 2000") << 0.25 << 0 << 2000 << 500;
+        QTest::newRow("200 to 50") << 0.25 << 0 << 200 << 50;
+        QTest::newRow("120 held at 40") << 0.25 << 0 << 120 << 40;
+        QTest::newRow("50 held at 40") << 0.25 << 0 << 50 << 40;
+        QTest::newRow("30 stays 30") << 0.25 << 0 << 30 << 30;
+        QTest::newRow("zero") << 0.25 << 0 << 0 << 0;
+        QTest::newRow("tenth of 350 held at 40") << 0.1 << 0 << 350 << 40;
+        QTest::newRow("shortest 10: 150 to 23") << 0.15 << 10 << 150 << 23;
+        QTest::newRow("shortest 10: 50 held at 10") << 0.15 << 10 << 50 << 10;
+        QTest::newRow("shortest 10 at scale 1") << 1.0 << 10 << 50 << 50;
     }
 
     void scaledWaits()
     {
         QFETCH(double, scale);
+        QFETCH(int, shortest);
         QFETCH(int, ms);
         QFETCH(int, scaled);
-        settimescale(scale);
+        if (shortest > 0)
+            settimescale(scale, shortest);
+        else
+            settimescale(scale);
         QCOMPARE(scaledms(ms), scaled);
         settimescale(1.0);
         QCOMPARE(scaledms(ms), ms);

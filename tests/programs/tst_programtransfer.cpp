@@ -47,6 +47,13 @@ constexpr quint8 kReadName = 0x64;
 // time-outs (2 s and 3 s in the program) last 200 and 300 ms.
 constexpr double kTimeoutScale = 0.1;
 
+// Load all and save all: 780 requests, each a pause of 150 ms, then polls
+// until a time-out of 2 s. Every reply of the simulator comes long before the
+// time-out (200 ms here), so the pauses may be shorter than the usual
+// shortest wait: 15 ms.
+constexpr double kTransferScale = 0.1;
+constexpr int kTransferShortestWait = 10;
+
 // Program n of the hand-made all-programs file: a byte pattern that differs
 // from block to block, the name "P nn" blank-padded at image bytes 1..20, and
 // one byte of its own (1000).
@@ -192,6 +199,7 @@ private slots:
     void loadAllWritesEveryProgram()
     {
         QVERIFY(startline({}));
+        settimescale(kTransferScale, kTransferShortestWait);
         QByteArray input;
         for (int n = 1; n <= 30; ++n)
             input += handmadeprogram(n);
@@ -238,6 +246,7 @@ private slots:
     void saveAllReadsEveryProgram()
     {
         QVERIFY(startline({}));
+        settimescale(kTransferScale, kTransferShortestWait);
         QVERIFY(seedhandmadeprograms());
         QByteArray input;
         for (int n = 1; n <= 30; ++n)
