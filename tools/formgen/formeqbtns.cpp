@@ -188,9 +188,6 @@ QString formgen::formeqbtns()
     for (int band : kStripOrder)
         strip(w, band);
     w.close();
-    w.line(QStringLiteral("<resources/>"));
-    w.line(QStringLiteral("<connections/>"));
-    w.depth = 0;
-    w.line(QStringLiteral("</ui>"));
+    w.finish();
     return w.document();
 }

@@ -202,16 +202,6 @@ QString formgen::formgeq()
 
     w.close(); // widgetgeq
     w.close(); // FormGeq
-    w.line(QStringLiteral("<customwidgets>"));
-    w.line(QStringLiteral(" <customwidget>"));
-    w.line(QStringLiteral("  <class>FormGeqDraw</class>"));
-    w.line(QStringLiteral("  <extends>QWidget</extends>"));
-    w.line(QStringLiteral("  <header>views/geq/formgeqdraw.h</header>"));
-    w.line(QStringLiteral(" </customwidget>"));
-    w.line(QStringLiteral("</customwidgets>"));
-    w.line(QStringLiteral("<resources/>"));
-    w.line(QStringLiteral("<connections/>"));
-    w.depth = 0;
-    w.line(QStringLiteral("</ui>"));
+    w.finish("FormGeqDraw", "views/geq/formgeqdraw.h");
     return w.document();
 }

@@ -306,16 +306,6 @@ QString formgen::formlimit()
 
     w.close(); // widgetlimit
     w.close(); // FormLimit
-    w.line(QStringLiteral("<customwidgets>"));
-    w.line(QStringLiteral(" <customwidget>"));
-    w.line(QStringLiteral("  <class>CompressorCur</class>"));
-    w.line(QStringLiteral("  <extends>QWidget</extends>"));
-    w.line(QStringLiteral("  <header>views/limiter/compressorcur.h</header>"));
-    w.line(QStringLiteral(" </customwidget>"));
-    w.line(QStringLiteral("</customwidgets>"));
-    w.line(QStringLiteral("<resources/>"));
-    w.line(QStringLiteral("<connections/>"));
-    w.depth = 0;
-    w.line(QStringLiteral("</ui>"));
+    w.finish("CompressorCur", "views/limiter/compressorcur.h");
     return w.document();
 }

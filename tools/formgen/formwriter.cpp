@@ -107,6 +107,23 @@ void Writer::item(const QString &text)
              .arg(escaped(text)));
 }
 
+void Writer::finish(const char *customclass, const char *header)
+{
+    if (customclass) {
+        line(QStringLiteral("<customwidgets>"));
+        line(QStringLiteral(" <customwidget>"));
+        line(QStringLiteral("  <class>%1</class>").arg(QLatin1String(customclass)));
+        line(QStringLiteral("  <extends>QWidget</extends>"));
+        line(QStringLiteral("  <header>%1</header>").arg(QLatin1String(header)));
+        line(QStringLiteral(" </customwidget>"));
+        line(QStringLiteral("</customwidgets>"));
+    }
+    line(QStringLiteral("<resources/>"));
+    line(QStringLiteral("<connections/>"));
+    depth = 0;
+    line(QStringLiteral("</ui>"));
+}
+
 QString Writer::document() const
 {
     return m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -39,6 +39,11 @@ public:
     // An item of a combo box.
     void item(const QString &text);
 
+    // Ends the document after its top widget: the custom widget class it
+    // uses, if any (its class and header), then empty resources and
+    // connections and the closing tag.
+    void finish(const char *customclass = nullptr, const char *header = nullptr);
+
     // The lines so far, each ended by a newline.
     QString document() const;
 
