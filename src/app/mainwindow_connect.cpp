@@ -275,10 +275,7 @@ void MainWindow::connectdevice()
     if (d->online) {
         d->programlistvalid = 0;
         senddisconnect(*d);
-        if (m_router)
-            m_router->markoffline(*d);
-        else
-            d->online = false;
+        markoffline(*d);
     }
     cursor.restore();
     userdialogs().warn(this, QStringLiteral("Load Data Failed"),
@@ -291,19 +288,10 @@ void MainWindow::showconnection(DeviceData *device, bool online)
     AppState *state = appstate();
     const bool current = device == state->curdevice;
     refreshonlinestatus();
-    if (online) {
-        // The device's button goes online, or the device gets one.
+    // The device's button goes online, or the device gets one.
+    if (online)
         findcomok(device->modelcode, device->deviceid);
-        emit updatesetview();
-        emit updatemainlock();
-        emit updategainlock();
-        emit updatedelaylock();
-        emit updategeqlock();
-        emit updatelimitlock();
-        emit updatepeqlock();
-    } else {
-        emitlocksignals();
-    }
+    emitlocksignals();
     // Offline, or locked so that the detail views stay closed: the
     // overview comes to the front, for the device it shows.
     if (current && (!online || viewsclosed(device)))

@@ -33,9 +33,6 @@ bool disconnectandwait(DeviceData &device)
     // The 0x03 reply marks the device offline; without it, mark it here.
     if (waitfor([&device] { return !device.online; }) || operationaborted())
         return !operationaborted();
-    if (ReplyRouter *router = replyrouter())
-        router->markoffline(device);
-    else
-        device.online = false;
+    markoffline(device);
     return true;
 }

@@ -17,5 +17,5 @@ bool connectandwait(DeviceData &device);
 
 // Marks the program list of `device` invalid, sends CMD_DISCONNECT to it and
 // waits for its reply. When none comes the device counts as disconnected
-// all the same (ReplyRouter::markoffline). False when the wait was aborted.
+// all the same (markoffline). False when the wait was aborted.
 bool disconnectandwait(DeviceData &device);

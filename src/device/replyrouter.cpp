@@ -16,6 +16,14 @@ ReplyRouter *replyrouter()
     return g_router;
 }
 
+void markoffline(DeviceData &device)
+{
+    if (g_router)
+        g_router->markoffline(device);
+    else
+        device.online = false;
+}
+
 ReplyRouter::ReplyRouter(CComCtrl &ctrl, QObject *parent) : QObject(parent), m_ctrl(ctrl)
 {
     if (!g_router)

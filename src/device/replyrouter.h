@@ -92,3 +92,7 @@ private:
 // The process-wide router (the first one made and not yet destroyed), or
 // nullptr.
 ReplyRouter *replyrouter();
+// The device counts as disconnected although no reply said so: through the
+// process-wide router (which tells the windows), or, without one, only its
+// online flag.
+void markoffline(DeviceData &device);
