@@ -224,47 +224,23 @@ private:
         return storedialog.get();
     }
 
-    // The name dialog of the tool bar's SAVE, shown over the main window.
-    DialogStr *names()
+    // One of the program's own dialogs, made once on its opener and shown
+    // without blocking the main window, which later tests use.
+    template <typename Dialog> Dialog *opened(std::unique_ptr<Dialog> &dialog, QWidget *opener)
     {
-        if (!namedialog) {
-            namedialog = std::make_unique<DialogStr>(window().formtoolbutton());
-            // Shown without blocking the main window, which later tests use.
-            namedialog->setWindowModality(Qt::NonModal);
-            namedialog->show();
+        if (!dialog) {
+            dialog = std::make_unique<Dialog>(opener);
+            dialog->setWindowModality(Qt::NonModal);
+            dialog->show();
         }
-        return namedialog.get();
+        return dialog.get();
     }
-
-    // The link and copy dialogs, opened from the Set Device view.
-    DialogLink *links()
-    {
-        if (!linkdialog) {
-            linkdialog = std::make_unique<DialogLink>(window().formsetview());
-            linkdialog->setWindowModality(Qt::NonModal);
-            linkdialog->show();
-        }
-        return linkdialog.get();
-    }
-    DialogCopy *copies()
-    {
-        if (!copydialog) {
-            copydialog = std::make_unique<DialogCopy>(window().formsetview());
-            copydialog->setWindowModality(Qt::NonModal);
-            copydialog->show();
-        }
-        return copydialog.get();
-    }
-    // The device-lock dialog, as the Set Device view opens it.
-    DialogDeviceLock *locks()
-    {
-        if (!lockdialog) {
-            lockdialog = std::make_unique<DialogDeviceLock>(window().formsetview());
-            lockdialog->setWindowModality(Qt::NonModal);
-            lockdialog->show();
-        }
-        return lockdialog.get();
-    }
+    // The name dialog of the tool bar's SAVE.
+    DialogStr *names() { return opened(namedialog, window().formtoolbutton()); }
+    // The link, copy and device-lock dialogs, opened from the Set Device view.
+    DialogLink *links() { return opened(linkdialog, window().formsetview()); }
+    DialogCopy *copies() { return opened(copydialog, window().formsetview()); }
+    DialogDeviceLock *locks() { return opened(lockdialog, window().formsetview()); }
 
 private slots:
     void initTestCase()
